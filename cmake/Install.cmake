@@ -1,0 +1,18 @@
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS VlAfx VelaSkin EXPORT VelaSkinTargets
+  RUNTIME DESTINATION bin
+  LIBRARY DESTINATION bin
+  ARCHIVE DESTINATION lib
+  INCLUDES DESTINATION include)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/afx/include/ DESTINATION include FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/ DESTINATION include FILES_MATCHING PATTERN "*.h"
+  PATTERN "stdafx.h" EXCLUDE PATTERN "res" EXCLUDE)
+install(DIRECTORY ${VELA_BOOST_INCLUDE}/boost/ DESTINATION include/boost)
+install(EXPORT VelaSkinTargets NAMESPACE VelaSkin:: DESTINATION lib/cmake/VelaSkin)
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/VelaSkinConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/VelaSkinConfig.cmake INSTALL_DESTINATION lib/cmake/VelaSkin)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/VelaSkinConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/VelaSkinConfig.cmake ${CMAKE_BINARY_DIR}/VelaSkinConfigVersion.cmake
+  DESTINATION lib/cmake/VelaSkin)
