@@ -8,7 +8,7 @@ install(TARGETS VlAfx VelaSkin EXPORT VelaSkinTargets
   INCLUDES DESTINATION include)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/afx/include/ DESTINATION include FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/ DESTINATION include FILES_MATCHING PATTERN "*.h"
-  PATTERN "stdafx.h" EXCLUDE PATTERN "res" EXCLUDE)
+  PATTERN "stdafx.h" EXCLUDE PATTERN "*Seam.h" EXCLUDE PATTERN "res" EXCLUDE)
 install(DIRECTORY ${VELA_BOOST_INCLUDE}/boost/ DESTINATION include/boost)
 install(EXPORT VelaSkinTargets NAMESPACE VelaSkin:: DESTINATION lib/cmake/VelaSkin)
 configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/VelaSkinConfig.cmake.in

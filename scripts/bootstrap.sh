@@ -9,7 +9,7 @@ PKGS=(
   mingw-w64-x86-64-dev
   wine wine64 libwine
   libboost-dev googletest
-  fonts-wqy-microhei fonts-wqy-zenhei
+  fonts-wqy-microhei
   python3 locales
 )
 

@@ -23,18 +23,22 @@ driver=null
 if [ -n "${VELA_USE_DISPLAY:-}" ]; then driver=x11; else unset DISPLAY WAYLAND_DISPLAY; fi
 
 mkdir -p "$(dirname "$WINEPREFIX")"
-if [ ! -f "$WINEPREFIX/.vela-ready" ]; then
+if [ ! -f "$WINEPREFIX/.vela-ready-2" ]; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
-  if [ ! -f "$WINEPREFIX/.vela-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.vela-ready-2" ]; then
     wineboot -i >/dev/null 2>&1 || true
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d $driver /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     for face in "宋体" "SimSun" "新宋体" "NSimSun" "微软雅黑" "Microsoft YaHei" "黑体" "SimHei"; do
       wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
     done
+    # Dialog templates name "MS Shell Dlg": give it a face with CJK glyphs as on a Chinese system.
+    for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
+    done
     wineserver -w
-    touch "$WINEPREFIX/.vela-ready"
+    touch "$WINEPREFIX/.vela-ready-2"
   fi
   exec 9>&-
 fi

@@ -28,6 +28,12 @@ public:
     { return (HENHMETAFILE)::SendMessage(m_hWnd, STM_SETIMAGE, IMAGE_ENHMETAFILE, (LPARAM)hMetaFile); }
     HENHMETAFILE GetEnhMetaFile() const
     { return (HENHMETAFILE)::SendMessage(m_hWnd, STM_GETIMAGE, IMAGE_ENHMETAFILE, 0); }
+
+    // Owner-drawn statics (SS_OWNERDRAW) paint here when the parent reflects WM_DRAWITEM.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+
+protected:
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 };
 
 // ---------------------------------------------------------------------------------------------

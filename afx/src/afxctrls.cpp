@@ -15,6 +15,21 @@ BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pP
     return CWnd::Create(_T("STATIC"), lpszText, dwStyle, rect, pParentWnd, nID);
 }
 
+void CStatic::DrawItem(LPDRAWITEMSTRUCT)
+{
+    // An owner-drawn static class overrides this; the plain wrapper has nothing to paint.
+}
+
+BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_DRAWITEM || lParam == 0)
+        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    DrawItem((LPDRAWITEMSTRUCT)lParam);
+    if (pResult != NULL)
+        *pResult = TRUE;
+    return TRUE;
+}
+
 // ---------------------------------------------------------------------------------------------
 BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {

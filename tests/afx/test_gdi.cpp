@@ -1,5 +1,6 @@
 // GDI object wrappers: ownership, handle maps, the typed creators and regions.
 #include "testpch.h"
+#include "test_gdi_res.h"
 #include <thread>
 
 namespace
@@ -236,8 +237,24 @@ TEST(GdiObject, BitmapBitsAndDimensions)
     EXPECT_FALSE(CBitmap().CreateCompatibleBitmap(NULL, 8, 8));
 }
 
-TEST(GdiObject, BitmapResourcesMissingOrSystem)
+TEST(GdiObject, BitmapResourcesFoundMissingOrSystem)
 {
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(IDB_GDI_TEST_STRIP));
+    BITMAP info;
+    ASSERT_TRUE(strip.GetBitmap(&info));
+    EXPECT_EQ(16, info.bmWidth);
+    EXPECT_EQ(8, info.bmHeight);
+    CDibCapture cap(16, 8);
+    cap.Draw([&](CDC* pDC) {
+        CDC source;
+        source.CreateCompatibleDC(pDC);
+        CBitmap* pOld = source.SelectObject(&strip);
+        pDC->BitBlt(0, 0, 16, 8, &source, 0, 0, SRCCOPY);
+        source.SelectObject(pOld);
+    });
+    EXPECT_TRUE(cap.PixelsAre({ { 0, 0, RGB(255, 0, 255) }, { 4, 4, RGB(255, 0, 0) }, { 12, 7, RGB(0, 0, 255) } }));
+
     CBitmap missing;
     EXPECT_FALSE(missing.LoadBitmap(54321));
     EXPECT_FALSE(missing.LoadBitmap(_T("NO_SUCH_BITMAP")));

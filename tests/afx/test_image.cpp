@@ -1,5 +1,6 @@
 // CImage (GDI+ loading and saving, alpha, drawing) and CImageList.
 #include "testpch.h"
+#include "test_gdi_res.h"
 #include <vector>
 
 namespace
@@ -254,11 +255,15 @@ TEST(Image, PalettedImagesUseTheirColourTable)
     EXPECT_TRUE(image.Draw(cap.GetSafeHdc(), 0, 0));
     EXPECT_TRUE(cap.PixelsAre({ { 1, 0, RGB(0, 0, 255) }, { 1, 1, RGB(9, 9, 9) } }));
 
-    CTempFile file(_T(".png"));
+    // A GIF comes back paletted, its transparent entry as the transparent colour.
+    CTempFile file(_T(".gif"));
     ASSERT_EQ(S_OK, image.Save(file));
     CImage loaded;
     ASSERT_EQ(S_OK, loaded.Load(file));
+    EXPECT_EQ(8, loaded.GetBPP());
     EXPECT_EQ(RGB(0, 0, 255), loaded.GetPixel(2, 0));
+    EXPECT_EQ(RGB(0, 255, 0), loaded.GetPixel(2, 1));
+    EXPECT_EQ(11, loaded.GetTransparentColor());
 }
 
 TEST(Image, SharedDCNestsAndAttachDetachKeepTheBitmap)
@@ -295,9 +300,23 @@ TEST(Image, SharedDCNestsAndAttachDetachKeepTheBitmap)
     EXPECT_EQ(nullptr, ddb.GetBits());
     EXPECT_EQ(3, ddb.GetWidth());
 
-    CImage resource;
-    resource.LoadFromResource(::GetModuleHandle(NULL), 54321);
-    EXPECT_TRUE(resource.IsNull());
+}
+
+TEST(Image, BitmapResourcesLoadAsDibSections)
+{
+    CImage image;
+    image.LoadFromResource(::GetModuleHandle(NULL), IDB_GDI_TEST_STRIP);
+    ASSERT_FALSE(image.IsNull());
+    EXPECT_TRUE(image.IsDIBSection());
+    EXPECT_EQ(16, image.GetWidth());
+    EXPECT_EQ(8, image.GetHeight());
+    EXPECT_EQ(24, image.GetBPP());
+    EXPECT_EQ(RGB(255, 0, 255), image.GetPixel(1, 1));
+    EXPECT_EQ(RGB(255, 0, 0), image.GetPixel(1, 7));
+    EXPECT_EQ(RGB(0, 0, 255), image.GetPixel(8, 0));
+
+    image.LoadFromResource(::GetModuleHandle(NULL), 54321);
+    EXPECT_TRUE(image.IsNull());
 }
 
 TEST(ImageList, AddDrawAndOwnership)
@@ -357,6 +376,13 @@ TEST(ImageList, AddDrawAndOwnership)
     AfxDeleteTempMaps();
     EXPECT_EQ(2, ImageList_GetImageCount(hDetached));
     EXPECT_TRUE(ImageList_Destroy(hDetached));
+
+    CImageList fromResource;
+    ASSERT_TRUE(fromResource.Create(IDB_GDI_TEST_STRIP, 8, 1, RGB(255, 0, 255)));
+    EXPECT_EQ(2, fromResource.GetImageCount());
+    CDibCapture masked(8, 8, RGB(0, 255, 0));
+    EXPECT_TRUE(fromResource.Draw(masked.GetDC(), 0, CPoint(0, 0), ILD_TRANSPARENT));
+    EXPECT_TRUE(masked.PixelsAre({ { 0, 0, RGB(0, 255, 0) }, { 5, 5, RGB(255, 0, 0) } }));
 
     CImageList empty;
     EXPECT_EQ(-1, empty.Add(&bitmap, RGB(0, 0, 0)));

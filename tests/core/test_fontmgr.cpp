@@ -3,7 +3,7 @@
 #include "core/FontMgr.h"
 #include "core/VlSkinThemeMgr.h"
 #include "core/ThemeDefaultPainter.h"
-#include "ThemePainterProbe.h"
+#include "core/ThemePainterProbeSeam.h"
 
 namespace
 {

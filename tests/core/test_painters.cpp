@@ -7,7 +7,7 @@
 #include "core/ThemeDefaultPainter.h"
 #include "core/ThemeSkyBluePainter.h"
 #include "core/ThemeBigRedPainter.h"
-#include "ThemePainterProbe.h"
+#include "core/ThemePainterProbeSeam.h"
 
 namespace
 {
@@ -604,4 +604,45 @@ TEST_F(PainterTest, SkyBlueColourButton)
         const COLORREF text = c.state == BTN_STATE_DISABLED ? 0xA0A0A0 : 0x444444;
         EXPECT_GT(cap.CountColor(CRect(2, 2, 58, 22), text), 0) << (LPCSTR)cap.SavePng("text");
     }
+}
+
+TEST_F(PainterTest, DrawingKeepsNoGdiObjects)
+{
+    IThemePainter* painter = UseTheme(2);
+    DefaultPainterSteps def;
+    SkyBluePainterSteps sky;
+    CFont title;
+    CDibCapture cap(120, 40, kPaper);
+    auto drawAll = [&](CDC* dc) {
+        def.DrawTabItem(dc, Tab(CRect(0, 0, 80, 30), 0, "Tab"), DefaultPainterSteps::GetTabItemFill());
+        ThemeBigRedPainter::DrawButton_RedBorder(dc, "OK", CRect(0, 0, 60, 24), BTN_STATE_PRESSED);
+        ThemeBigRedPainter::DrawButton_RedGradual(dc, "OK", CRect(0, 0, 60, 24), BTN_STATE_HOVER);
+        VL_COMBO_DRAW combo;
+        combo.bArrowHot = TRUE;
+        combo.strText = "Item";
+        SkyBluePainterSteps::DrawComboBox(dc, CRect(0, 0, 100, 22), combo);
+        VL_LIST_ITEM_DRAW row;
+        row.rcItem.SetRect(0, 0, 100, 20);
+        row.strText = "Row";
+        SkyBluePainterSteps::DrawInnerListItem(dc, row);
+        VL_MENU_ITEM_DRAW item;
+        item.rcItem.SetRect(0, 0, 120, 28);
+        item.bHover = TRUE;
+        item.strText = "Open";
+        SkyBluePainterSteps::DrawMenuItem(dc, item);
+        BigRedPainterSteps::DrawMenuItem(dc, item);
+        VL_COLOURBTN_DRAW button;
+        button.strText = "Cancel";
+        SkyBluePainterSteps::DrawColourButton(dc, CRect(0, 0, 60, 24), BTN_STATE_NORMAL, button);
+        ThemePainterProbe::SkinDlgBase_CreateTitleFont(painter, &title);
+    };
+    // The first round creates the shared fonts, which stay for the process.
+    cap.Draw(drawAll);
+    AfxDeleteTempMaps();
+    CGdiLeakCheck leaks;
+    ASSERT_TRUE(leaks.IsSupported());
+    for (int i = 0; i < 50; ++i)
+        cap.Draw(drawAll);
+    AfxDeleteTempMaps();
+    EXPECT_TRUE(leaks.NoLeak());
 }

@@ -8,7 +8,7 @@
 #include "core/ThemeSkyBluePainter.h"
 #include "core/ThemeBigRedPainter.h"
 #include "core/VelaSkinApi.h"
-#include "ThemePainterProbe.h"
+#include "core/ThemePainterProbeSeam.h"
 
 namespace
 {

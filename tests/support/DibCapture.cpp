@@ -76,11 +76,53 @@ void CDibCapture::Draw(const std::function<void(CDC* pDC)>& draw)
     m_dc.RestoreDC(nSaved);
 }
 
+// DefWindowProc does not print the children for PRF_CHILDREN everywhere (not under Wine), so
+// each visible child prints itself, bottom of the z-order first. A child prints into a picture
+// of its own at (0, 0), seeded with what lies below it, because window procedures do not all
+// honour a moved DC origin.
+static void PrintTree(HWND hWnd, HDC hDC, UINT flags)
+{
+    ::SendMessage(hWnd, WM_PRINT, (WPARAM)hDC, flags & ~PRF_CHILDREN);
+    if ((flags & PRF_CHILDREN) == 0)
+        return;
+    POINT origin = { 0, 0 };
+    if (flags & PRF_NONCLIENT)
+    {
+        RECT window;
+        ::GetWindowRect(hWnd, &window);
+        origin.x = window.left;
+        origin.y = window.top;
+    }
+    else
+        ::ClientToScreen(hWnd, &origin);
+    for (HWND hChild = ::GetWindow(::GetWindow(hWnd, GW_CHILD), GW_HWNDLAST); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDPREV))
+    {
+        if (!::IsWindowVisible(hChild))
+            continue;
+        RECT rect;
+        ::GetWindowRect(hChild, &rect);
+        ::OffsetRect(&rect, -origin.x, -origin.y);
+        int cx = rect.right - rect.left, cy = rect.bottom - rect.top;
+        if (cx <= 0 || cy <= 0)
+            continue;
+        HDC hChildDC = ::CreateCompatibleDC(hDC);
+        HBITMAP hBitmap = ::CreateCompatibleBitmap(hDC, cx, cy);
+        HGDIOBJ hOld = ::SelectObject(hChildDC, hBitmap);
+        ::BitBlt(hChildDC, 0, 0, cx, cy, hDC, rect.left, rect.top, SRCCOPY);
+        PrintTree(hChild, hChildDC, PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+        ::BitBlt(hDC, rect.left, rect.top, cx, cy, hChildDC, 0, 0, SRCCOPY);
+        ::SelectObject(hChildDC, hOld);
+        ::DeleteObject(hBitmap);
+        ::DeleteDC(hChildDC);
+    }
+}
+
 BOOL CDibCapture::PrintWindow(HWND hWnd, UINT flags)
 {
     if (!::IsWindow(hWnd))
         return FALSE;
-    ::SendMessage(hWnd, WM_PRINT, (WPARAM)m_dc.m_hDC, flags);
+    PrintTree(hWnd, m_dc.m_hDC, flags);
     return TRUE;
 }
 

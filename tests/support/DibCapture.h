@@ -34,7 +34,9 @@ public:
     // Calls draw with the picture's DC; state the drawing changes is restored afterwards.
     void Draw(const std::function<void(CDC* pDC)>& draw);
     // The window paints itself into the picture: WM_PRINT with flags (PRF_NONCLIENT adds the
-    // frame). Works for windows whose painting handles a DC given in wParam.
+    // frame; PRF_CHILDREN prints each visible child at its place). Works for windows whose
+    // painting handles a DC given in wParam; one that paints only in WM_PAINT through
+    // BeginPaint shows nothing, so use GrabScreen for those.
     BOOL PrintWindow(HWND hWnd, UINT flags = PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
     // WM_PRINTCLIENT only (the client area, as the window's own painting draws it).
     BOOL PrintClient(HWND hWnd, UINT flags = PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);

@@ -1,4 +1,5 @@
-// Calls the protected operations of a painter from tests.
+// Calls the protected operations of a painter: for tests and the gallery, not for controls
+// (they are friends of the interface).
 #pragma once
 #include "core/IThemePainter.h"
 
