@@ -8,9 +8,10 @@
 class CWnd;
 
 // An object created or attached through a wrapper belongs to it and is deleted by its
-// destructor unless it is detached first. FromHandle gives a wrapper of the calling thread:
-// the permanent one when the handle is attached, otherwise a temporary one of the handle's
-// own class that is deleted (without the handle) by AfxDeleteTempMaps.
+// destructor unless it is detached first. FromHandle gives the permanent wrapper when the
+// handle is attached (on any thread: GDI handles belong to the process), otherwise a
+// temporary one of the handle's own class, kept per thread and deleted (without the
+// handle) by AfxDeleteTempMaps or when the thread ends.
 class AFX_CORE_CLASS CGdiObject : public CObject
 {
     DECLARE_DYNCREATE(CGdiObject)
@@ -207,6 +208,7 @@ public:
 
     static CDC* PASCAL FromHandle(HDC hDC);
     static void PASCAL DeleteTempMap();
+    // FALSE when the wrapper holds a DC already: it cannot tell how that one is released.
     BOOL Attach(HDC hDC);
     HDC Detach();
 

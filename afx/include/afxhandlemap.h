@@ -62,8 +62,6 @@ public:
         return it == m_temporary.end() ? NULL : it->second;
     }
     void SetPermanent(THandle h, TObj* p) { m_permanent[h] = p; }
-    // Forgets the permanent entry only (a wrapper detaching itself; its temporaries stay valid).
-    void RemovePermanent(THandle h) { m_permanent.erase(h); }
     // Forgets h in both maps; a temporary wrapper of h is deleted.
     void RemoveHandle(THandle h)
     {

@@ -1,10 +1,8 @@
 // Device context wrappers. Setters apply to both the output and the attribute DC; queries
 // read the attribute DC, drawing goes to the output DC.
 #include <afxwin.h>
-#include "afxgdithreadmap.h"
+#include "afxgdimaps_.h"
 #include <utility>
-
-typedef CHandleMap<CDC, HDC> CDCHandleMap;
 
 static CDC* ConstructDC(HDC hDC)
 {
@@ -19,12 +17,7 @@ static void DestructDC(CDC* pDC)
     delete pDC;
 }
 
-static CDCHandleMap* NewDCHandleMap()
-{
-    return new CDCHandleMap(&ConstructDC, &DestructDC);
-}
-
-static CAfxThreadMapSlot<CDCHandleMap> s_dcMaps(&NewDCHandleMap);
+static CAfxGdiHandleMaps<CDC, HDC> s_dcMaps(&ConstructDC, &DestructDC);
 
 IMPLEMENT_DYNCREATE(CDC, CObject)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
@@ -49,22 +42,16 @@ CWnd* CDC::GetWindow() const
 
 CDC* PASCAL CDC::FromHandle(HDC hDC)
 {
-    if (hDC == NULL)
-        return NULL;
-    CDCHandleMap* pMap = s_dcMaps.Get(true);
-    if (pMap == NULL)
-        return NULL;
-    CDC* pDC = pMap->FromHandle(hDC);
+    CDC* pDC = s_dcMaps.FromHandle(hDC);
     // A temporary whose DC was deleted through it, now reused.
-    if (pDC != NULL && pDC->m_hDC == NULL && pMap->LookupPermanent(hDC) != pDC)
+    if (pDC != NULL && pDC->m_hDC == NULL && s_dcMaps.LookupPermanent(hDC) != pDC)
         pDC->m_hDC = pDC->m_hAttribDC = hDC;
     return pDC;
 }
 
 void PASCAL CDC::DeleteTempMap()
 {
-    if (CDCHandleMap* pMap = s_dcMaps.Get(false))
-        pMap->DeleteTemp();
+    s_dcMaps.DeleteTemp();
 }
 
 BOOL CDC::Attach(HDC hDC)
@@ -73,8 +60,7 @@ BOOL CDC::Attach(HDC hDC)
     if (hDC == NULL || m_hDC != NULL)
         return FALSE;
     m_hDC = hDC;
-    if (CDCHandleMap* pMap = s_dcMaps.Get(true))
-        pMap->SetPermanent(hDC, this);
+    s_dcMaps.SetPermanent(hDC, this);
     SetAttribDC(hDC);
     return TRUE;
 }
@@ -83,11 +69,7 @@ HDC CDC::Detach()
 {
     HDC hDC = m_hDC;
     if (hDC != NULL)
-    {
-        CDCHandleMap* pMap = s_dcMaps.Get(false);
-        if (pMap != NULL && pMap->LookupPermanent(hDC) == this)
-            pMap->RemovePermanent(hDC);
-    }
+        s_dcMaps.RemovePermanent(hDC, this);
     ReleaseAttribDC();
     ReleaseOutputDC();
     return hDC;
@@ -994,8 +976,8 @@ int CDC::DrawTextEx(const CString& str, LPRECT lpRect, UINT nFormat, LPDRAWTEXTP
 CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
 {
     SIZE size = { 0, 0 };
-    if (m_hAttribDC != NULL && lpszString != NULL && nCount > 0)
-        ::GetTextExtentPoint32(m_hAttribDC, lpszString, nCount, &size);
+    if (m_hAttribDC != NULL && nCount >= 0 && (lpszString != NULL || nCount == 0))
+        ::GetTextExtentPoint32(m_hAttribDC, lpszString != NULL ? lpszString : _T(""), nCount, &size);
     return CSize(size.cx, size.cy);
 }
 
@@ -1007,8 +989,8 @@ CSize CDC::GetTextExtent(const CString& str) const
 CSize CDC::GetOutputTextExtent(LPCTSTR lpszString, int nCount) const
 {
     SIZE size = { 0, 0 };
-    if (m_hDC != NULL && lpszString != NULL && nCount > 0)
-        ::GetTextExtentPoint32(m_hDC, lpszString, nCount, &size);
+    if (m_hDC != NULL && nCount >= 0 && (lpszString != NULL || nCount == 0))
+        ::GetTextExtentPoint32(m_hDC, lpszString != NULL ? lpszString : _T(""), nCount, &size);
     return CSize(size.cx, size.cy);
 }
 

@@ -1,8 +1,6 @@
 // GDI object wrappers: ownership, per-thread handle maps and the typed creators.
 #include <afxwin.h>
-#include "afxgdithreadmap.h"
-
-typedef CHandleMap<CGdiObject, HGDIOBJ> CGdiHandleMap;
+#include "afxgdimaps_.h"
 
 // A temporary wrapper is of the handle's own class, so that a temporary pen really is a CPen.
 static CGdiObject* ConstructGdiObject(HGDIOBJ hObject)
@@ -30,12 +28,7 @@ static void DestructGdiObject(CGdiObject* pObject)
     delete pObject;
 }
 
-static CGdiHandleMap* NewGdiHandleMap()
-{
-    return new CGdiHandleMap(&ConstructGdiObject, &DestructGdiObject);
-}
-
-static CAfxThreadMapSlot<CGdiHandleMap> s_gdiMaps(&NewGdiHandleMap);
+static CAfxGdiHandleMaps<CGdiObject, HGDIOBJ> s_gdiMaps(&ConstructGdiObject, &DestructGdiObject);
 
 IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
@@ -57,12 +50,7 @@ CGdiObject::~CGdiObject()
 
 CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject)
 {
-    if (hObject == NULL)
-        return NULL;
-    CGdiHandleMap* pMap = s_gdiMaps.Get(true);
-    if (pMap == NULL)
-        return NULL;
-    CGdiObject* pObject = pMap->FromHandle(hObject);
+    CGdiObject* pObject = s_gdiMaps.FromHandle(hObject);
     // A temporary whose handle was deleted through it, now reused by a new object.
     if (pObject != NULL && pObject->m_hObject != hObject)
         pObject->m_hObject = hObject;
@@ -71,8 +59,7 @@ CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject)
 
 void PASCAL CGdiObject::DeleteTempMap()
 {
-    if (CGdiHandleMap* pMap = s_gdiMaps.Get(false))
-        pMap->DeleteTemp();
+    s_gdiMaps.DeleteTemp();
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
@@ -83,9 +70,7 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
         return TRUE;
     // Re-creating through the same wrapper must not leak what it held.
     DeleteObject();
-    CGdiHandleMap* pMap = s_gdiMaps.Get(true);
-    if (pMap != NULL)
-        pMap->SetPermanent(hObject, this);
+    s_gdiMaps.SetPermanent(hObject, this);
     m_hObject = hObject;
     return TRUE;
 }
@@ -94,11 +79,7 @@ HGDIOBJ CGdiObject::Detach()
 {
     HGDIOBJ hObject = m_hObject;
     if (hObject != NULL)
-    {
-        CGdiHandleMap* pMap = s_gdiMaps.Get(false);
-        if (pMap != NULL && pMap->LookupPermanent(hObject) == this)
-            pMap->RemovePermanent(hObject);
-    }
+        s_gdiMaps.RemovePermanent(hObject, this);
     m_hObject = NULL;
     return hObject;
 }

@@ -1,8 +1,6 @@
 // CImageList: ownership and per-thread map of HIMAGELIST wrappers, over comctl32.
 #include <afxwin.h>
-#include "afxgdithreadmap.h"
-
-typedef CHandleMap<CImageList, HIMAGELIST> CImageListHandleMap;
+#include "afxgdimaps_.h"
 
 static CImageList* ConstructImageList(HIMAGELIST hImageList)
 {
@@ -17,12 +15,7 @@ static void DestructImageList(CImageList* pList)
     delete pList;
 }
 
-static CImageListHandleMap* NewImageListHandleMap()
-{
-    return new CImageListHandleMap(&ConstructImageList, &DestructImageList);
-}
-
-static CAfxThreadMapSlot<CImageListHandleMap> s_imageListMaps(&NewImageListHandleMap);
+static CAfxGdiHandleMaps<CImageList, HIMAGELIST> s_imageListMaps(&ConstructImageList, &DestructImageList);
 
 IMPLEMENT_DYNCREATE(CImageList, CObject)
 
@@ -38,12 +31,7 @@ CImageList::~CImageList()
 
 CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList)
 {
-    if (hImageList == NULL)
-        return NULL;
-    CImageListHandleMap* pMap = s_imageListMaps.Get(true);
-    if (pMap == NULL)
-        return NULL;
-    CImageList* pList = pMap->FromHandle(hImageList);
+    CImageList* pList = s_imageListMaps.FromHandle(hImageList);
     // A temporary whose list was destroyed through it, now reused.
     if (pList != NULL && pList->m_hImageList != hImageList)
         pList->m_hImageList = hImageList;
@@ -52,14 +40,12 @@ CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList)
 
 CImageList* PASCAL CImageList::FromHandlePermanent(HIMAGELIST hImageList)
 {
-    CImageListHandleMap* pMap = s_imageListMaps.Get(false);
-    return pMap == NULL || hImageList == NULL ? NULL : pMap->LookupPermanent(hImageList);
+    return hImageList == NULL ? NULL : s_imageListMaps.LookupPermanent(hImageList);
 }
 
 void PASCAL CImageList::DeleteTempMap()
 {
-    if (CImageListHandleMap* pMap = s_imageListMaps.Get(false))
-        pMap->DeleteTemp();
+    s_imageListMaps.DeleteTemp();
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
@@ -70,8 +56,7 @@ BOOL CImageList::Attach(HIMAGELIST hImageList)
         return TRUE;
     // Re-creating through the same wrapper must not leak the list it held.
     DeleteImageList();
-    if (CImageListHandleMap* pMap = s_imageListMaps.Get(true))
-        pMap->SetPermanent(hImageList, this);
+    s_imageListMaps.SetPermanent(hImageList, this);
     m_hImageList = hImageList;
     return TRUE;
 }
@@ -80,11 +65,7 @@ HIMAGELIST CImageList::Detach()
 {
     HIMAGELIST hImageList = m_hImageList;
     if (hImageList != NULL)
-    {
-        CImageListHandleMap* pMap = s_imageListMaps.Get(false);
-        if (pMap != NULL && pMap->LookupPermanent(hImageList) == this)
-            pMap->RemovePermanent(hImageList);
-    }
+        s_imageListMaps.RemovePermanent(hImageList, this);
     m_hImageList = NULL;
     return hImageList;
 }

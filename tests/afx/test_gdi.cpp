@@ -391,22 +391,32 @@ TEST(GdiObject, LeakCheckSeesObjectsLeftBehind)
     EXPECT_TRUE(leaks.NoLeak());
 }
 
-TEST(GdiObject, TemporariesOfAnotherThreadAreItsOwn)
+TEST(GdiObject, TemporariesArePerThreadAndOwnersAreProcessWide)
 {
     HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
     CPen* pMine = CPen::FromHandle(hPen);
+    CBrush brush(RGB(4, 5, 6));
+    HGDIOBJ hBrush = brush.m_hObject;
     CPen* pTheirs = NULL;
     HGDIOBJ hTheirs = NULL;
+    CGdiObject* pOwnerSeen = NULL;
     std::thread worker([&] {
         pTheirs = CPen::FromHandle(hPen);
         hTheirs = pTheirs->m_hObject;
+        pOwnerSeen = CGdiObject::FromHandle(hBrush);
+        brush.Detach();   // given up on another thread than the one that made it
     });
     worker.join();
     EXPECT_NE(pMine, pTheirs);
     EXPECT_EQ((HGDIOBJ)hPen, hTheirs);
+    EXPECT_EQ(&brush, pOwnerSeen);
     // The worker's temporaries went with the worker; the handle stays.
     EXPECT_TRUE(IsLiveGdiObject(hPen));
     EXPECT_EQ(pMine, CPen::FromHandle(hPen));
+    CGdiObject* pBrushNow = CGdiObject::FromHandle(hBrush);
+    EXPECT_NE(&brush, pBrushNow) << "the detached wrapper is still registered";
+    EXPECT_EQ(NULL, brush.m_hObject);
     AfxDeleteTempMaps();
     ::DeleteObject(hPen);
+    ::DeleteObject(hBrush);
 }

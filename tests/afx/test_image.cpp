@@ -255,7 +255,6 @@ TEST(Image, PalettedImagesUseTheirColourTable)
     EXPECT_TRUE(image.Draw(cap.GetSafeHdc(), 0, 0));
     EXPECT_TRUE(cap.PixelsAre({ { 1, 0, RGB(0, 0, 255) }, { 1, 1, RGB(9, 9, 9) } }));
 
-    // A GIF comes back paletted, its transparent entry as the transparent colour.
     CTempFile file(_T(".gif"));
     ASSERT_EQ(S_OK, image.Save(file));
     CImage loaded;
@@ -263,7 +262,28 @@ TEST(Image, PalettedImagesUseTheirColourTable)
     EXPECT_EQ(8, loaded.GetBPP());
     EXPECT_EQ(RGB(0, 0, 255), loaded.GetPixel(2, 0));
     EXPECT_EQ(RGB(0, 255, 0), loaded.GetPixel(2, 1));
-    EXPECT_EQ(11, loaded.GetTransparentColor());
+}
+
+TEST(Image, GifTransparentEntryBecomesTheTransparentColour)
+{
+    // 2 x 2 GIF89a: red, green / blue, white with palette entry 2 (blue) transparent.
+    const BYTE gif[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x02, 0x00, 0x02, 0x00, 0xF1, 0x00, 0x00, 0xFF, 0x00, 0x00,
+        0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x02,
+        0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x02, 0x00, 0x00, 0x02, 0x03, 0x44, 0x34, 0x05,
+        0x00, 0x3B,
+    };
+    CTempFile file(_T(".gif"));
+    ASSERT_TRUE(file.Write(std::vector<BYTE>(gif, gif + sizeof(gif))));
+    CImage image;
+    ASSERT_EQ(S_OK, image.Load(file));
+    EXPECT_TRUE(image.IsIndexed());
+    EXPECT_EQ(2, image.GetTransparentColor());
+    EXPECT_EQ(RGB(0, 255, 0), image.GetPixel(1, 0));
+
+    CDibCapture cap(2, 2, RGB(7, 7, 7));
+    EXPECT_TRUE(image.Draw(cap.GetSafeHdc(), 0, 0));
+    EXPECT_TRUE(cap.PixelsAre({ { 0, 0, RGB(255, 0, 0) }, { 0, 1, RGB(7, 7, 7) }, { 1, 1, RGB(255, 255, 255) } }));
 }
 
 TEST(Image, SharedDCNestsAndAttachDetachKeepTheBitmap)
@@ -389,4 +409,27 @@ TEST(ImageList, AddDrawAndOwnership)
     EXPECT_EQ(0, empty.GetImageCount());
     EXPECT_FALSE(empty.DeleteImageList());
     EXPECT_FALSE(empty.Create(12345u, 8, 1, CLR_NONE));
+}
+
+class ImageListDrag : public HostWindowTest
+{
+};
+
+TEST_F(ImageListDrag, DragImageFollowsTheCalls)
+{
+    CImageList list;
+    ASSERT_TRUE(list.Create(IDB_GDI_TEST_STRIP, 8, 1, RGB(255, 0, 255)));
+    EXPECT_FALSE(list.BeginDrag(9, CPoint(0, 0)));
+    ASSERT_TRUE(list.BeginDrag(1, CPoint(2, 3)));
+    EXPECT_TRUE(CImageList::DragEnter(&m_host, CPoint(20, 20)));
+    EXPECT_TRUE(CImageList::DragMove(CPoint(40, 30)));
+    EXPECT_TRUE(CImageList::DragShowNolock(FALSE));
+    POINT pt = {}, hot = {};
+    CImageList* pDrag = CImageList::GetDragImage(&pt, &hot);
+    ASSERT_NE(nullptr, pDrag);
+    EXPECT_EQ(1, pDrag->GetImageCount());
+    EXPECT_EQ(CPoint(2, 3), CPoint(hot));
+    EXPECT_TRUE(CImageList::DragLeave(&m_host));
+    CImageList::EndDrag();
+    AfxDeleteTempMaps();
 }
