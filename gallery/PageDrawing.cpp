@@ -3,6 +3,7 @@
 #include "stdafx.h"
 #include "GalleryPage.h"
 #include "core/GdiToolBox.h"
+#include "core/SkinImages.h"
 
 namespace
 {
@@ -32,17 +33,19 @@ protected:
         CGdiToolBox::OnDrawExpandingBox(pDC, CRect(10, 246, 19, 255), 0, RGB(80, 80, 80));
         CGdiToolBox::OnDrawExpandingBox(pDC, CRect(30, 246, 39, 255), 1, RGB(80, 80, 80));
 
-        DrawLabel(pDC, 10, 280, "进度条 Progress renderer: style 0 (green) and style 1 (red)");
+        DrawLabel(pDC, 10, 280, "进度条 Progress renderer: green set and big-red set");
         const int percents[] = { 0, 10, 35, 60, 100 };
-        for (int style = 0; style < 2; ++style)
+        const int styles[] = { VL_SKIN_THEME_DEFAULT, VL_SKIN_THEME_BIGRED };
+        for (int s = 0; s < 2; ++s)
             for (int i = 0; i < 5; ++i)
             {
-                CRect frame(10 + i * 180, 310 + style * 40, 170 + i * 180, 322 + style * 40);
+                int style = styles[s];
+                CRect frame(10 + i * 180, 310 + s * 40, 170 + i * 180, 322 + s * 40);
                 CRect progress(frame.left, frame.top, frame.left + frame.Width() * percents[i] / 100, frame.bottom);
                 CGdiToolBox::OnDrawAnimalProgressBar(pDC, frame, progress, style);
-                CString s;
-                s.Format("%d%%", percents[i]);
-                DrawLabel(pDC, frame.left, frame.bottom + 2, s);
+                CString label;
+                label.Format("%d%%", percents[i]);
+                DrawLabel(pDC, frame.left, frame.bottom + 2, label);
             }
     }
 };

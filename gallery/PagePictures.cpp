@@ -43,8 +43,8 @@ protected:
         HINSTANCE res = VelaSkinGetResourceHandle();
         DrawLabel(pDC, 10, 6, "内嵌图片 Embedded pictures (cells outlined)");
         CFont font;
-        font.CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
-                        CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, NULL);
+        font.CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
         CFont* pOldFont = pDC->SelectObject(&font);
         pDC->SetTextColor(RGB(90, 90, 90));
         int x = 10, y = 30, rowHeight = 0;
@@ -60,6 +60,8 @@ protected:
                 y += rowHeight + 22;
                 rowHeight = 0;
             }
+            // Caption glyphs are light on a transparent ground: show them on a title-bar tone.
+            pDC->FillSolidRect(x, y + 14, w, h, RGB(96, 128, 176));
             if (img.GetBPP() == 32)
                 CGdiToolBox::PreMultiplyAlpha((HBITMAP)img);
             img.Draw(pDC->GetSafeHdc(), x, y + 14);
