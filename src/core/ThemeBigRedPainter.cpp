@@ -3,6 +3,7 @@
 #include "core/FontMgr.h"
 #include "core/GdiToolBox.h"
 #include "core/VlSkinThemeMgr.h"
+#include "dialogs/SkinDlgBase.h"
 
 ThemeBigRedPainter::ThemeBigRedPainter()
 {
@@ -18,6 +19,8 @@ IFontMgr* ThemeBigRedPainter::GetFontMgr()
 
 void ThemeBigRedPainter::SkinDlgBase_AdjustTitleBarBtns(CSkinDlgBase* dlg)
 {
+    if (dlg)
+        dlg->PlaceTitleBarBtns(8);
 }
 
 void ThemeBigRedPainter::VlMenuWnd_Init(CVlMenuWnd* menu)

@@ -3,6 +3,8 @@
 #include "core/FontMgr.h"
 #include "core/GdiToolBox.h"
 #include "core/VlSkinThemeMgr.h"
+#include "core/VelaSkinApi.h"
+#include "dialogs/SkinDlgBase.h"
 
 ThemeDefaultPainter::ThemeDefaultPainter()
     : m_nThemeId(0), m_pFontMgr(NULL)
@@ -129,14 +131,42 @@ void ThemeDefaultPainter::SkinDlgBase_GetBtnPicIDList(BTN_PICID_LIST& list)
 
 void ThemeDefaultPainter::SkinDlgBase_UIInit(CSkinDlgBase* dlg)
 {
+    if (!dlg)
+        return;
+    dlg->SetRoundRectSize(6, 6);
+    dlg->SetTitleHeight(50);
+    // Virtual calls, so that a descendant's colours take effect.
+    DWORD first = 0, second = 0, third = 0;
+    SkinDlgBase_GetBoderLineColor(first);
+    dlg->m_clrBorder = first;
+    SkinDlgBase_GetTitleBarColor(first, second);
+    dlg->m_clrTitleTop = first;
+    dlg->m_clrTitleBottom = second;
+    SkinDlgBase_GetContentColor(first, second);
+    dlg->m_clrContentTop = first;
+    dlg->m_clrContentBottom = second;
+    SkinDlgBase_GetBottomBarColor(first, second, third);
+    dlg->m_clrBottomLine = first;
+    dlg->m_clrBottomTop = second;
+    dlg->m_clrBottomBottom = third;
+    SkinDlgBase_CreateTitleFont(&dlg->m_fontTitle);
+    SkinDlgBase_GetTitleFontColor(first);
+    dlg->SetTitleTextColor(first);
+    BTN_PICID_LIST list;
+    SkinDlgBase_GetBtnPicIDList(list);
+    dlg->SetBtnPicID(VelaSkinGetResourceHandle(), &list, "PNG");
 }
 
 void ThemeDefaultPainter::SkinDlgBase_AdjustTitleBarBtns(CSkinDlgBase* dlg)
 {
+    if (dlg)
+        dlg->AdjustTitleBarBtns();
 }
 
 void ThemeDefaultPainter::SkinDlgBase_OnDrawBkgnd(CSkinDlgBase* dlg, CDC* dc, CRect rect)
 {
+    if (dlg)
+        dlg->DoEraseBkgndImpl(dc, rect);
 }
 
 void ThemeDefaultPainter::VlMenuWnd_Init(CVlMenuWnd*)

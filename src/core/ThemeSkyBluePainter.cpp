@@ -1,6 +1,8 @@
 #include "stdafx.h"
 #include "core/ThemeSkyBluePainter.h"
 #include "core/GdiToolBox.h"
+#include "dialogs/SkinDlgBase.h"
+#include "controls/buttons/VlIconButtonV2.h"
 
 ThemeSkyBluePainter::ThemeSkyBluePainter()
 {
@@ -9,10 +11,18 @@ ThemeSkyBluePainter::ThemeSkyBluePainter()
 
 void ThemeSkyBluePainter::SkinDlgBase_UIInit(CSkinDlgBase* dlg)
 {
+    if (!dlg)
+        return;
+    ThemeDefaultPainter::SkinDlgBase_UIInit(dlg);
+    // Square window and frame, lower title bar.
+    dlg->SetRoundRectSize(0, 0);
+    dlg->SetTitleHeight(36);
 }
 
 void ThemeSkyBluePainter::SkinDlgBase_AdjustTitleBarBtns(CSkinDlgBase* dlg)
 {
+    if (dlg)
+        dlg->PlaceTitleBarBtns(3);
 }
 
 void ThemeSkyBluePainter::VlMenuWnd_Init(CVlMenuWnd* menu)
@@ -51,6 +61,11 @@ void ThemeSkyBluePainter::VlIconMenuButton_Init(CVlIconMenuButton* button)
 
 void ThemeSkyBluePainter::VlIconButtonV2_Init(CVlIconButtonV2* button)
 {
+    if (button == NULL)
+        return;
+    button->SetBorderColor(0xFFF2E5);
+    button->SetHoverBackgroundColor(0xFFFAF4, 0xFFFAF4);
+    button->SetClickedBackgroundColor(0xFFF6EB, 0xFFF6EB);
 }
 
 void ThemeSkyBluePainter::VlTabCtrlItem_OnDraw(CVlTabCtrlItem* item, CDC* dc, CRect& rect)
