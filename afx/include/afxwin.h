@@ -885,6 +885,13 @@ public:
     afx_msg LRESULT HandleSetFont(WPARAM wParam, LPARAM lParam);
 
 protected:
+    // DoModal's run once the template is found: dialogs that look their template up in
+    // another way run the same modal loop through this.
+    INT_PTR DoModalIndirect_(LPCDLGTEMPLATE lpTemplate, HINSTANCE hInst);
+    // CheckAutoCenter's test on a template: TRUE when it has no DS_ABSALIGN/DS_CENTER/
+    // DS_CENTERMOUSE style and no position, or cannot be read (dwSize: its size, 0 when unknown).
+    static BOOL TemplateWantsCenter_(LPCDLGTEMPLATE lpTemplate, DWORD dwSize);
+
     DECLARE_MESSAGE_MAP()
 
 private:

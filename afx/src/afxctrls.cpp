@@ -1,6 +1,7 @@
 // Standard user32 control wrappers: creation, the members that need more than one message,
 // and the owner-draw virtuals reached through reflected parent notifications.
 #include <afxwin.h>
+#include "afxctrlimpl_.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -22,12 +23,9 @@ void CStatic::DrawItem(LPDRAWITEMSTRUCT)
 
 BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message != WM_DRAWITEM || lParam == 0)
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem((LPDRAWITEMSTRUCT)lParam);
-    if (pResult != NULL)
-        *pResult = TRUE;
-    return TRUE;
+    if (DispatchDrawItem(this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -43,12 +41,9 @@ void CButton::DrawItem(LPDRAWITEMSTRUCT)
 
 BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message != WM_DRAWITEM || lParam == 0)
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem((LPDRAWITEMSTRUCT)lParam);
-    if (pResult != NULL)
-        *pResult = TRUE;
-    return TRUE;
+    if (DispatchDrawItem(this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -57,50 +52,25 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     return CWnd::Create(_T("EDIT"), NULL, dwStyle, rect, pParentWnd, nID);
 }
 
-int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
+int AfxGetEditLine_(HWND hWnd, int nIndex, LPTSTR lpszBuffer, int nMaxLength)
 {
     // EM_GETLINE reads the size from the buffer's first WORD, so the buffer must hold one.
     if (lpszBuffer == NULL || nMaxLength < (int)(sizeof(WORD) / sizeof(TCHAR)))
         return 0;
     *(LPWORD)lpszBuffer = (WORD)(nMaxLength > 0xffff ? 0xffff : nMaxLength);
-    int nLen = (int)::SendMessage(m_hWnd, EM_GETLINE, nIndex, (LPARAM)lpszBuffer);
+    int nLen = (int)::SendMessage(hWnd, EM_GETLINE, nIndex, (LPARAM)lpszBuffer);
     // The control copies no terminator; add one when it fits.
     if (nLen >= 0 && nLen < nMaxLength)
         lpszBuffer[nLen] = 0;
     return nLen;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Shared by the list box and the combo box: the owner-draw messages a parent reflects to its
-// child, dispatched to the child's virtuals.
-template<class TCtrl>
-static BOOL DispatchOwnerDraw(TCtrl* pCtrl, UINT message, LPARAM lParam, LRESULT* pResult)
+int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
 {
-    if (lParam == 0)
-        return FALSE;
-    LRESULT lResult = TRUE;
-    switch (message)
-    {
-    case WM_DRAWITEM:
-        pCtrl->DrawItem((LPDRAWITEMSTRUCT)lParam);
-        break;
-    case WM_MEASUREITEM:
-        pCtrl->MeasureItem((LPMEASUREITEMSTRUCT)lParam);
-        break;
-    case WM_COMPAREITEM:
-        lResult = pCtrl->CompareItem((LPCOMPAREITEMSTRUCT)lParam);
-        break;
-    case WM_DELETEITEM:
-        pCtrl->DeleteItem((LPDELETEITEMSTRUCT)lParam);
-        break;
-    default:
-        return FALSE;
-    }
-    if (pResult != NULL)
-        *pResult = lResult;
-    return TRUE;
+    return AfxGetEditLine_(m_hWnd, nIndex, lpszBuffer, nMaxLength);
 }
 
+// ---------------------------------------------------------------------------------------------
 // Reads item text of a list box or combo box into rString. An owner-drawn control without
 // LBS_HASSTRINGS/CBS_HASSTRINGS copies its item data instead, so the buffer is never smaller
 // than that.

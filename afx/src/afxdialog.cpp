@@ -7,7 +7,9 @@
 // ---------------------------------------------------------------------------------------------
 // Templates
 
-// The leading fields of an extended dialog template (signature 0xFFFF).
+// The leading fields of an extended dialog template (signature 0xFFFF), packed as stored, so
+// that reading it never goes past a template just large enough to hold it.
+#pragma pack(push, 1)
 struct DialogTemplateExHead
 {
     WORD dlgVer;
@@ -21,28 +23,44 @@ struct DialogTemplateExHead
     short cx;
     short cy;
 };
+#pragma pack(pop)
 
-// Style and position of a classic or extended template.
-static void ReadTemplateHead(LPCDLGTEMPLATE lpTemplate, DWORD* pStyle, short* pX, short* pY)
+// Style and position of a classic or extended template; false when dwSize (0: unknown, for
+// in-memory templates) is too small to hold the header that is read.
+static bool ReadTemplateHead(LPCDLGTEMPLATE lpTemplate, DWORD dwSize, DWORD& dwStyle, int& x, int& y)
 {
     WORD header[2];
+    if (dwSize != 0 && dwSize < sizeof(header))
+        return false;
     memcpy(header, lpTemplate, sizeof(header));
-    if (header[1] == 0xFFFF)
+    if (header[0] == 1 && header[1] == 0xFFFF)
     {
         DialogTemplateExHead head;
+        if (dwSize != 0 && dwSize < sizeof(head))
+            return false;
         memcpy(&head, lpTemplate, sizeof(head));
-        *pStyle = head.style;
-        *pX = head.x;
-        *pY = head.y;
+        dwStyle = head.style;
+        x = head.x;
+        y = head.y;
+        return true;
     }
-    else
-    {
-        DLGTEMPLATE head;
-        memcpy(&head, lpTemplate, sizeof(head));
-        *pStyle = head.style;
-        *pX = head.x;
-        *pY = head.y;
-    }
+    DLGTEMPLATE head;
+    if (dwSize != 0 && dwSize < sizeof(head))
+        return false;
+    memcpy(&head, lpTemplate, sizeof(head));
+    dwStyle = head.style;
+    x = head.x;
+    y = head.y;
+    return true;
+}
+
+BOOL CDialog::TemplateWantsCenter_(LPCDLGTEMPLATE lpTemplate, DWORD dwSize)
+{
+    DWORD dwStyle = 0;
+    int x = 0, y = 0;
+    if (lpTemplate == NULL || !ReadTemplateHead(lpTemplate, dwSize, dwStyle, x, y))
+        return TRUE;
+    return (dwStyle & (DS_ABSALIGN | DS_CENTER | DS_CENTERMOUSE)) == 0 && x == 0 && y == 0;
 }
 
 // Nothing is done for the dialog manager's own calls: the message map handles everything.
@@ -235,7 +253,11 @@ INT_PTR CDialog::DoModal()
     LPCDLGTEMPLATE lpTemplate = LoadTemplate(&hInst);
     if (lpTemplate == NULL)
         return -1;
+    return DoModalIndirect_(lpTemplate, hInst);
+}
 
+INT_PTR CDialog::DoModalIndirect_(LPCDLGTEMPLATE lpTemplate, HINSTANCE hInst)
+{
     HWND hWndParent = PreModal();
     BOOL bEnableParent = FALSE;
     if (hWndParent != NULL && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent))
@@ -347,16 +369,7 @@ void CDialog::OnCancel()
 
 BOOL CDialog::CheckAutoCenter()
 {
-    LPCDLGTEMPLATE lpTemplate = LoadTemplate(NULL);
-    if (lpTemplate == NULL)
-        return TRUE;
-    DWORD dwStyle;
-    short x;
-    short y;
-    ReadTemplateHead(lpTemplate, &dwStyle, &x, &y);
-    if (dwStyle & (DS_ABSALIGN | DS_CENTER | DS_CENTERMOUSE))
-        return FALSE;
-    return x == 0 && y == 0;
+    return TemplateWantsCenter_(LoadTemplate(NULL), 0);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)

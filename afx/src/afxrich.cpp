@@ -1,6 +1,7 @@
 // Rich edit control wrapper: loading Riched20.dll, creation, formats and text ranges.
 #include <afxwin.h>
 #include <afxrich.h>
+#include "afxctrlimpl_.h"
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 
@@ -18,6 +19,14 @@ static int AnsiBufferSize(int nChars)
     return nChars * 4 + 4;
 }
 
+// The format structures carry their size, which tells the control which version it was given.
+template<class TFormat>
+static LRESULT SendFormat(HWND hWnd, UINT nMsg, WPARAM wParam, TFormat& format)
+{
+    format.cbSize = sizeof(format);
+    return ::SendMessage(hWnd, nMsg, wParam, (LPARAM)&format);
+}
+
 BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CreateEx(0, dwStyle, rect, pParentWnd, nID);
@@ -32,98 +41,77 @@ BOOL CRichEditCtrl::CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, C
 
 int CRichEditCtrl::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
 {
-    // EM_GETLINE reads the size from the buffer's first WORD, so the buffer must hold one.
-    if (lpszBuffer == NULL || nMaxLength < (int)(sizeof(WORD) / sizeof(TCHAR)))
-        return 0;
-    *(LPWORD)lpszBuffer = (WORD)(nMaxLength > 0xffff ? 0xffff : nMaxLength);
-    int nLen = (int)::SendMessage(m_hWnd, EM_GETLINE, nIndex, (LPARAM)lpszBuffer);
-    if (nLen >= 0 && nLen < nMaxLength)
-        lpszBuffer[nLen] = 0;
-    return nLen;
+    return AfxGetEditLine_(m_hWnd, nIndex, lpszBuffer, nMaxLength);
 }
 
 DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT& cf) const
 {
-    cf.cbSize = sizeof(cf);
-    return (DWORD)::SendMessage(m_hWnd, EM_GETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
+    return (DWORD)SendFormat(m_hWnd, EM_GETCHARFORMAT, SCF_DEFAULT, cf);
 }
 
 DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT2& cf) const
 {
-    cf.cbSize = sizeof(cf);
-    return (DWORD)::SendMessage(m_hWnd, EM_GETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
+    return (DWORD)SendFormat(m_hWnd, EM_GETCHARFORMAT, SCF_DEFAULT, cf);
 }
 
 DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& cf) const
 {
-    cf.cbSize = sizeof(cf);
-    return (DWORD)::SendMessage(m_hWnd, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
+    return (DWORD)SendFormat(m_hWnd, EM_GETCHARFORMAT, SCF_SELECTION, cf);
 }
 
 DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT2& cf) const
 {
-    cf.cbSize = sizeof(cf);
-    return (DWORD)::SendMessage(m_hWnd, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
+    return (DWORD)SendFormat(m_hWnd, EM_GETCHARFORMAT, SCF_SELECTION, cf);
 }
 
 DWORD CRichEditCtrl::GetParaFormat(PARAFORMAT& pf) const
 {
-    pf.cbSize = sizeof(pf);
-    return (DWORD)::SendMessage(m_hWnd, EM_GETPARAFORMAT, 0, (LPARAM)&pf);
+    return (DWORD)SendFormat(m_hWnd, EM_GETPARAFORMAT, 0, pf);
 }
 
 DWORD CRichEditCtrl::GetParaFormat(PARAFORMAT2& pf) const
 {
-    pf.cbSize = sizeof(pf);
-    return (DWORD)::SendMessage(m_hWnd, EM_GETPARAFORMAT, 0, (LPARAM)&pf);
+    return (DWORD)SendFormat(m_hWnd, EM_GETPARAFORMAT, 0, pf);
 }
 
 BOOL CRichEditCtrl::SetParaFormat(PARAFORMAT& pf)
 {
-    pf.cbSize = sizeof(pf);
-    return (BOOL)::SendMessage(m_hWnd, EM_SETPARAFORMAT, 0, (LPARAM)&pf);
+    return (BOOL)SendFormat(m_hWnd, EM_SETPARAFORMAT, 0, pf);
 }
 
 BOOL CRichEditCtrl::SetParaFormat(PARAFORMAT2& pf)
 {
-    pf.cbSize = sizeof(pf);
-    return (BOOL)::SendMessage(m_hWnd, EM_SETPARAFORMAT, 0, (LPARAM)&pf);
+    return (BOOL)SendFormat(m_hWnd, EM_SETPARAFORMAT, 0, pf);
 }
 
 BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT& cf)
 {
-    cf.cbSize = sizeof(cf);
-    return (BOOL)::SendMessage(m_hWnd, EM_SETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
+    return (BOOL)SendFormat(m_hWnd, EM_SETCHARFORMAT, SCF_DEFAULT, cf);
 }
 
 BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT2& cf)
 {
-    cf.cbSize = sizeof(cf);
-    return (BOOL)::SendMessage(m_hWnd, EM_SETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
+    return (BOOL)SendFormat(m_hWnd, EM_SETCHARFORMAT, SCF_DEFAULT, cf);
 }
 
 BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& cf)
 {
-    cf.cbSize = sizeof(cf);
-    return (BOOL)::SendMessage(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
+    return (BOOL)SendFormat(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, cf);
 }
 
 BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT2& cf)
 {
-    cf.cbSize = sizeof(cf);
-    return (BOOL)::SendMessage(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
+    return (BOOL)SendFormat(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, cf);
 }
 
 BOOL CRichEditCtrl::SetWordCharFormat(CHARFORMAT& cf)
 {
-    cf.cbSize = sizeof(cf);
-    return (BOOL)::SendMessage(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION | SCF_WORD, (LPARAM)&cf);
+    return (BOOL)SendFormat(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION | SCF_WORD, cf);
 }
 
 BOOL CRichEditCtrl::SetWordCharFormat(CHARFORMAT2& cf)
 {
-    cf.cbSize = sizeof(cf);
-    return (BOOL)::SendMessage(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION | SCF_WORD, (LPARAM)&cf);
+    return (BOOL)SendFormat(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION | SCF_WORD, cf);
 }
 
 long CRichEditCtrl::GetTextLengthEx(DWORD dwFlags, UINT uCodePage) const

@@ -89,6 +89,33 @@ inline unsigned char FoldLower(unsigned char ch)
 {
     return (ch >= 'A' && ch <= 'Z') ? (unsigned char)(ch + ('a' - 'A')) : ch;
 }
+
+// Bytes at the start of [p, end) whose characters are all in the set (bInSet) or all outside it.
+int SpanBytes(const char* p, const char* end, LPCSTR lpszSet, bool bInSet)
+{
+    const char* q = p;
+    while (q < end)
+    {
+        int nSize = CharSize(q, end);
+        if (InSet(q, nSize, lpszSet) != bInSet)
+            break;
+        q += nSize;
+    }
+    return (int)(q - p);
+}
+
+// Moves the single-byte letters chFirst..chLast by nShift; double-byte characters stay as they
+// are, since a trail byte may look like a letter.
+void ShiftLetters(char* p, const char* end, char chFirst, char chLast, int nShift)
+{
+    while (p < end)
+    {
+        int nSize = CharSize(p, end);
+        if (nSize == 1 && *p >= chFirst && *p <= chLast)
+            *p = (char)(*p + nShift);
+        p += nSize;
+    }
+}
 }
 
 // ---------------------------------------------------------------------------------------
@@ -559,32 +586,14 @@ CString CString::SpanIncluding(LPCSTR lpszCharSet) const
 {
     if (lpszCharSet == NULL)
         return CString();
-    const char* end = m_pszData + GetLength();
-    const char* p = m_pszData;
-    while (p < end)
-    {
-        int nSize = CharSize(p, end);
-        if (!InSet(p, nSize, lpszCharSet))
-            break;
-        p += nSize;
-    }
-    return Left((int)(p - m_pszData));
+    return Left(SpanBytes(m_pszData, m_pszData + GetLength(), lpszCharSet, true));
 }
 
 CString CString::SpanExcluding(LPCSTR lpszCharSet) const
 {
     if (lpszCharSet == NULL)
         return *this;
-    const char* end = m_pszData + GetLength();
-    const char* p = m_pszData;
-    while (p < end)
-    {
-        int nSize = CharSize(p, end);
-        if (InSet(p, nSize, lpszCharSet))
-            break;
-        p += nSize;
-    }
-    return Left((int)(p - m_pszData));
+    return Left(SpanBytes(m_pszData, m_pszData + GetLength(), lpszCharSet, false));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -596,14 +605,7 @@ CString& CString::MakeUpper()
     if (nLength == 0)
         return *this;
     char* p = PrepareWrite(nLength, nLength);
-    const char* end = p + nLength;
-    while (p < end)
-    {
-        int nSize = CharSize(p, end);
-        if (nSize == 1 && *p >= 'a' && *p <= 'z')
-            *p = (char)(*p - ('a' - 'A'));
-        p += nSize;
-    }
+    ShiftLetters(p, p + nLength, 'a', 'z', 'A' - 'a');
     return *this;
 }
 
@@ -613,14 +615,7 @@ CString& CString::MakeLower()
     if (nLength == 0)
         return *this;
     char* p = PrepareWrite(nLength, nLength);
-    const char* end = p + nLength;
-    while (p < end)
-    {
-        int nSize = CharSize(p, end);
-        if (nSize == 1 && *p >= 'A' && *p <= 'Z')
-            *p = (char)(*p + ('a' - 'A'));
-        p += nSize;
-    }
+    ShiftLetters(p, p + nLength, 'A', 'Z', 'a' - 'A');
     return *this;
 }
 

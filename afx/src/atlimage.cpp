@@ -569,6 +569,31 @@ void CImage::ReleaseDC() const
     }
 }
 
+namespace
+{
+
+// The image's memory DC for the length of one call; m_hDC is NULL when it cannot be had.
+class CImageDCScope
+{
+public:
+    explicit CImageDCScope(const CImage& image) : m_hDC(image.GetDC()), m_image(image) {}
+    ~CImageDCScope()
+    {
+        if (m_hDC != NULL)
+            m_image.ReleaseDC();
+    }
+
+    const HDC m_hDC;
+
+private:
+    CImageDCScope(const CImageDCScope&);
+    CImageDCScope& operator=(const CImageDCScope&);
+
+    const CImage& m_image;
+};
+
+} // namespace
+
 BOOL CImage::Draw(HDC hDestDC, int xDest, int yDest, int nDestWidth, int nDestHeight,
                   int xSrc, int ySrc, int nSrcWidth, int nSrcHeight) const
 {
@@ -624,12 +649,10 @@ BOOL CImage::BitBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int nDest
 {
     if (hDestDC == NULL)
         return FALSE;
-    HDC hSrcDC = GetDC();
-    if (hSrcDC == NULL)
+    CImageDCScope src(*this);
+    if (src.m_hDC == NULL)
         return FALSE;
-    BOOL bResult = ::BitBlt(hDestDC, xDest, yDest, nDestWidth, nDestHeight, hSrcDC, xSrc, ySrc, dwROP);
-    ReleaseDC();
-    return bResult;
+    return ::BitBlt(hDestDC, xDest, yDest, nDestWidth, nDestHeight, src.m_hDC, xSrc, ySrc, dwROP);
 }
 
 BOOL CImage::BitBlt(HDC hDestDC, const RECT& rectDest, const POINT& pointSrc, DWORD dwROP) const
@@ -654,17 +677,13 @@ BOOL CImage::StretchBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int n
 {
     if (hDestDC == NULL)
         return FALSE;
-    HDC hSrcDC = GetDC();
-    if (hSrcDC == NULL)
+    CImageDCScope src(*this);
+    if (src.m_hDC == NULL)
         return FALSE;
-    BOOL bResult;
     if (nDestWidth == nSrcWidth && nDestHeight == nSrcHeight)
-        bResult = ::BitBlt(hDestDC, xDest, yDest, nDestWidth, nDestHeight, hSrcDC, xSrc, ySrc, dwROP);
-    else
-        bResult = ::StretchBlt(hDestDC, xDest, yDest, nDestWidth, nDestHeight, hSrcDC, xSrc, ySrc,
-                               nSrcWidth, nSrcHeight, dwROP);
-    ReleaseDC();
-    return bResult;
+        return ::BitBlt(hDestDC, xDest, yDest, nDestWidth, nDestHeight, src.m_hDC, xSrc, ySrc, dwROP);
+    return ::StretchBlt(hDestDC, xDest, yDest, nDestWidth, nDestHeight, src.m_hDC, xSrc, ySrc,
+                        nSrcWidth, nSrcHeight, dwROP);
 }
 
 BOOL CImage::StretchBlt(HDC hDestDC, const RECT& rectDest, const RECT& rectSrc, DWORD dwROP) const
@@ -690,18 +709,16 @@ BOOL CImage::AlphaBlend(HDC hDestDC, int xDest, int yDest, int nDestWidth, int n
 {
     if (hDestDC == NULL)
         return FALSE;
-    HDC hSrcDC = GetDC();
-    if (hSrcDC == NULL)
+    CImageDCScope src(*this);
+    if (src.m_hDC == NULL)
         return FALSE;
     BLENDFUNCTION blend;
     blend.BlendOp = bBlendOp;
     blend.BlendFlags = 0;
     blend.SourceConstantAlpha = bSrcAlpha;
     blend.AlphaFormat = m_bHasAlphaChannel ? AC_SRC_ALPHA : 0;
-    BOOL bResult = ::AlphaBlend(hDestDC, xDest, yDest, nDestWidth, nDestHeight, hSrcDC, xSrc, ySrc,
-                                nSrcWidth, nSrcHeight, blend);
-    ReleaseDC();
-    return bResult;
+    return ::AlphaBlend(hDestDC, xDest, yDest, nDestWidth, nDestHeight, src.m_hDC, xSrc, ySrc,
+                        nSrcWidth, nSrcHeight, blend);
 }
 
 BOOL CImage::AlphaBlend(HDC hDestDC, const RECT& rectDest, const RECT& rectSrc, BYTE bSrcAlpha, BYTE bBlendOp) const
@@ -732,13 +749,11 @@ BOOL CImage::TransparentBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, i
         crTransparent = GetTransparentRGB();
     if (crTransparent == CLR_INVALID)
         return FALSE;
-    HDC hSrcDC = GetDC();
-    if (hSrcDC == NULL)
+    CImageDCScope src(*this);
+    if (src.m_hDC == NULL)
         return FALSE;
-    BOOL bResult = ::TransparentBlt(hDestDC, xDest, yDest, nDestWidth, nDestHeight, hSrcDC, xSrc, ySrc,
-                                    nSrcWidth, nSrcHeight, crTransparent);
-    ReleaseDC();
-    return bResult;
+    return ::TransparentBlt(hDestDC, xDest, yDest, nDestWidth, nDestHeight, src.m_hDC, xSrc, ySrc,
+                            nSrcWidth, nSrcHeight, crTransparent);
 }
 
 BOOL CImage::TransparentBlt(HDC hDestDC, const RECT& rectDest, const RECT& rectSrc, UINT crTransparent) const
@@ -752,23 +767,19 @@ COLORREF CImage::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
         return CLR_INVALID;
-    HDC hDC = GetDC();
-    if (hDC == NULL)
+    CImageDCScope dc(*this);
+    if (dc.m_hDC == NULL)
         return CLR_INVALID;
-    COLORREF color = ::GetPixel(hDC, x, y);
-    ReleaseDC();
-    return color;
+    return ::GetPixel(dc.m_hDC, x, y);
 }
 
 void CImage::SetPixel(int x, int y, COLORREF color)
 {
     if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
         return;
-    HDC hDC = GetDC();
-    if (hDC == NULL)
-        return;
-    ::SetPixelV(hDC, x, y, color);
-    ReleaseDC();
+    CImageDCScope dc(*this);
+    if (dc.m_hDC != NULL)
+        ::SetPixelV(dc.m_hDC, x, y, color);
 }
 
 void CImage::SetPixelRGB(int x, int y, BYTE r, BYTE g, BYTE b)
@@ -822,22 +833,18 @@ void CImage::GetColorTable(UINT iFirstColor, UINT nColors, RGBQUAD* prgbColors) 
 {
     if (prgbColors == NULL || !IsIndexed() || !m_bIsDIBSection)
         return;
-    HDC hDC = GetDC();
-    if (hDC == NULL)
-        return;
-    ::GetDIBColorTable(hDC, iFirstColor, nColors, prgbColors);
-    ReleaseDC();
+    CImageDCScope dc(*this);
+    if (dc.m_hDC != NULL)
+        ::GetDIBColorTable(dc.m_hDC, iFirstColor, nColors, prgbColors);
 }
 
 void CImage::SetColorTable(UINT iFirstColor, UINT nColors, const RGBQUAD* prgbColors)
 {
     if (prgbColors == NULL || !IsIndexed() || !m_bIsDIBSection)
         return;
-    HDC hDC = GetDC();
-    if (hDC == NULL)
-        return;
-    ::SetDIBColorTable(hDC, iFirstColor, nColors, prgbColors);
-    ReleaseDC();
+    CImageDCScope dc(*this);
+    if (dc.m_hDC != NULL)
+        ::SetDIBColorTable(dc.m_hDC, iFirstColor, nColors, prgbColors);
 }
 
 } // namespace ATL

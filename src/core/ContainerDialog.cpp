@@ -1,5 +1,6 @@
 #include "stdafx.h"
 #include "core/ContainerDialog.h"
+#include "core/ContainerBkgndSeam.h"
 #include "core/GdiToolBox.h"
 
 BEGIN_MESSAGE_MAP(ContainerDialog, CVlDlgBase)
@@ -15,6 +16,8 @@ ContainerDialog::ContainerDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 ContainerDialog::~ContainerDialog()
 {
+    // The kept bitmap is selected into the DC: release the DC first so the bitmap can be freed.
+    m_dcBkgnd.DeleteDC();
 }
 
 void ContainerDialog::AdjustLayout(const CRect&)
@@ -36,22 +39,13 @@ BOOL ContainerDialog::PreTranslateMessage(MSG* pMsg)
 
 BOOL ContainerDialog::OnEraseBkgnd(CDC* pDC)
 {
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    if (CGdiToolBox::CreateBackgroundDC(&m_dcBkgnd, &m_bmpBkgnd, pDC, rcClient.Width(), rcClient.Height()))
-    {
-        OnEraseBkgndImp(&m_dcBkgnd, rcClient);
-        pDC->BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &m_dcBkgnd, 0, 0, SRCCOPY);
-    }
-    return TRUE;
+    return EraseContainerBkgnd(this, pDC, &m_dcBkgnd, &m_bmpBkgnd);
 }
 
 void ContainerDialog::OnSize(UINT nType, int cx, int cy)
 {
     CVlDlgBase::OnSize(nType, cx, cy);
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    AdjustLayout(rcClient);
+    LayoutContainer(this);
 }
 
 LRESULT ContainerDialog::OnChildBkgnd(WPARAM wParam, LPARAM lParam)

@@ -1,5 +1,6 @@
 #include "stdafx.h"
 #include "core/ContainerWnd.h"
+#include "core/ContainerBkgndSeam.h"
 #include "core/GdiToolBox.h"
 
 BEGIN_MESSAGE_MAP(ContainerWnd, CWnd)
@@ -14,6 +15,8 @@ ContainerWnd::ContainerWnd() : m_clrBkgnd(RGB(0xF0, 0xF0, 0xF0)), m_dwCustomData
 
 ContainerWnd::~ContainerWnd()
 {
+    // The kept bitmap is selected into the DC: release the DC first so the bitmap can be freed.
+    m_dcBkgnd.DeleteDC();
 }
 
 BOOL ContainerWnd::Create(CWnd* pParentWnd, CRect rect, UINT nID, DWORD dwStyle)
@@ -32,23 +35,13 @@ void ContainerWnd::OnEraseBkgndImp(CDC* pDC, CRect rect)
 
 BOOL ContainerWnd::OnEraseBkgnd(CDC* pDC)
 {
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    // The background is kept so that children can copy the part behind them.
-    if (CGdiToolBox::CreateBackgroundDC(&m_dcBkgnd, &m_bmpBkgnd, pDC, rcClient.Width(), rcClient.Height()))
-    {
-        OnEraseBkgndImp(&m_dcBkgnd, rcClient);
-        pDC->BitBlt(0, 0, rcClient.Width(), rcClient.Height(), &m_dcBkgnd, 0, 0, SRCCOPY);
-    }
-    return TRUE;
+    return EraseContainerBkgnd(this, pDC, &m_dcBkgnd, &m_bmpBkgnd);
 }
 
 void ContainerWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    AdjustLayout(rcClient);
+    LayoutContainer(this);
 }
 
 LRESULT ContainerWnd::OnChildBkgnd(WPARAM wParam, LPARAM lParam)
