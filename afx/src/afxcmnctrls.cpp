@@ -112,16 +112,8 @@ BOOL CListCtrl::CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, CWnd*
 BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage,
                         UINT nState, UINT nStateMask, LPARAM lParam)
 {
-    LVITEM lvi = {};
-    lvi.mask = nMask;
-    lvi.iItem = nItem;
-    lvi.iSubItem = nSubItem;
-    lvi.state = nState;
-    lvi.stateMask = nStateMask;
-    lvi.pszText = (LPTSTR)lpszItem;
-    lvi.iImage = nImage;
-    lvi.lParam = lParam;
-    return (BOOL)::SendMessage(m_hWnd, LVM_SETITEM, 0, (LPARAM)&lvi);
+    // The indent is read only under LVIF_INDENT, which a caller of this form does not pass.
+    return SetItem(nItem, nSubItem, nMask & ~LVIF_INDENT, lpszItem, nImage, nState, nStateMask, lParam, 0);
 }
 
 BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage,

@@ -17,7 +17,7 @@ struct FontCase
     bool underline;
 };
 
-// Face, size, bold and underline rules of the specification strings.
+// Face, size, bold and underline rules of font specification strings.
 const FontCase kFontCases[] = {
     { "", "default", "", 12, 400, false },
     { "", "DeFault", "", 12, 400, false },
