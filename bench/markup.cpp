@@ -122,7 +122,9 @@ double Best(int nRuns, F run)
     return best;
 }
 
-Figures Measure(const CString& text, int nRuns)
+// Parsing and measuring, then with bPaint painting into the small rectangle and into one of
+// the whole text; without it, for texts too large for one picture of the whole text.
+Figures Measure(const CString& text, int nRuns, bool bPaint)
 {
     Figures f = { 0, 0, 0, 0, 0 };
     CustomTagProcessorImpl processor(NULL);
@@ -146,6 +148,11 @@ Figures Measure(const CString& text, int nRuns)
         size = processor.CalcItemsSize(small.GetDC(), items, kMeasureWidth);
         return Now() - t0;
     });
+    if (!bPaint)
+    {
+        Free(items);
+        return f;
+    }
 
     f.paintSmall = Best(nRuns, [&]() {
         double t0 = Now();
@@ -169,31 +176,6 @@ Figures Measure(const CString& text, int nRuns)
         if (!items.empty() && items.back()->GetType() != DE_TYPE_LINEBREAK && items.back()->GetCellRect().IsRectNull())
             printf("  (warning: the large rectangle did not hold the whole text)\n");
     }
-    Free(items);
-    return f;
-}
-
-// Parsing and measuring only: for texts too large for one picture of the whole text.
-Figures ParseAndMeasure(const CString& text, int nRuns)
-{
-    Figures f = { 0, 0, 0, 0, 0 };
-    CustomTagProcessorImpl processor(NULL);
-    CBenchSurface small(kSmall.cx, kSmall.cy);
-    std::vector<DEBase*> items;
-    f.parse = Best(nRuns, [&]() {
-        Free(items);
-        double t0 = Now();
-        processor.ParseTagText(text, items);
-        return Now() - t0;
-    });
-    f.elements = items.size();
-    f.measure = Best(nRuns, [&]() {
-        Free(items);
-        processor.ParseTagText(text, items);
-        double t0 = Now();
-        processor.CalcItemsSize(small.GetDC(), items, kMeasureWidth);
-        return Now() - t0;
-    });
     Free(items);
     return f;
 }
@@ -235,7 +217,7 @@ int main()
         for (int i = 0; i < 3; ++i)
         {
             CString text = MakeText(kSizes[i], bTagged);
-            figures[i] = Measure(text, kRuns[i]);
+            figures[i] = Measure(text, kRuns[i], true);
             printf("  %-18s %10.3f %10.3f %12.3f %12.3f %10u\n", kNames[i], figures[i].parse, figures[i].measure,
                    figures[i].paintSmall, figures[i].paintLarge, (unsigned)figures[i].elements);
         }
@@ -252,7 +234,7 @@ int main()
     const char* const kBigNames[] = { "100 KB", "1 MB" };
     for (int i = 0; i < 2; ++i)
     {
-        big[i] = ParseAndMeasure(MakeText(kBigSizes[i], false), 3);
+        big[i] = Measure(MakeText(kBigSizes[i], false), 3, false);
         printf("  %-18s %10.3f %10.3f %10u\n", kBigNames[i], big[i].parse, big[i].measure, (unsigned)big[i].elements);
     }
     printf("  %-18s %9.2fx %9.2fx %9.2fx\n", "ratio 1 MB/100 KB", big[1].parse / big[0].parse,

@@ -2,6 +2,12 @@
 #include "GalleryPage.h"
 #include <algorithm>
 
+BOOL CreateGalleryFont(CFont& font, int nHeight, int nWeight)
+{
+    return font.CreateFont(nHeight, 0, 0, 0, nWeight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+}
+
 BEGIN_MESSAGE_MAP(CGalleryPage, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
@@ -23,8 +29,7 @@ BOOL CGalleryPage::CreatePage(CWnd* pParent, const CRect& rect)
     LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW));
     if (!CreateEx(0, cls, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, 1))
         return FALSE;
-    m_fontLabel.CreateFont(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+    CreateGalleryFont(m_fontLabel, -14, FW_BOLD);
     CreateControls();
     return TRUE;
 }
@@ -70,6 +75,27 @@ void CGalleryPage::OnDestroy()
         if (m_children[i]->GetSafeHwnd() != NULL)
             m_children[i]->DestroyWindow();
     CWnd::OnDestroy();
+}
+
+CLabelPanel::CLabelPanel(int nFontHeight, int nFontWeight, COLORREF clrText) : m_clrText(clrText)
+{
+    CreateGalleryFont(m_font, nFontHeight, nFontWeight);
+}
+
+void CLabelPanel::AddLabel(int x, int y, LPCTSTR lpszText)
+{
+    Label label = { CPoint(x, y), lpszText };
+    m_labels.push_back(label);
+}
+
+void CLabelPanel::DrawLabels(CDC* pDC)
+{
+    CFont* pOld = pDC->SelectObject(&m_font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(m_clrText);
+    for (size_t i = 0; i < m_labels.size(); ++i)
+        pDC->TextOut(m_labels[i].pt.x, m_labels[i].pt.y, m_labels[i].text);
+    pDC->SelectObject(pOld);
 }
 
 std::vector<GalleryPageInfo>& GalleryPages()

@@ -1,6 +1,10 @@
 // A page of the gallery: a child window that shows one family of controls.
 #pragma once
 #include <vector>
+#include "core/ContainerWnd.h"
+
+// The gallery's fonts are all Tahoma; only the height (in pixels) and the weight differ.
+BOOL CreateGalleryFont(CFont& font, int nHeight, int nWeight);
 
 class CGalleryPage : public CWnd
 {
@@ -30,6 +34,30 @@ protected:
     // Child windows the page created with new; deleted with the page.
     std::vector<CWnd*> m_children;
     template<class T> T* Own(T* p) { m_children.push_back(p); return p; }
+};
+
+// A panel serving its background to the controls on it, with labels of its own written over
+// that background in one font and colour. Derived panels paint the background in
+// OnEraseBkgndImp and then call DrawLabels.
+class CLabelPanel : public ContainerWnd
+{
+public:
+    CLabelPanel(int nFontHeight, int nFontWeight, COLORREF clrText);
+
+    void AddLabel(int x, int y, LPCTSTR lpszText);
+
+protected:
+    void DrawLabels(CDC* pDC);
+
+private:
+    struct Label
+    {
+        CPoint pt;
+        CString text;
+    };
+    CFont m_font;
+    COLORREF m_clrText;
+    std::vector<Label> m_labels;
 };
 
 typedef CGalleryPage* (*PFN_NEW_GALLERY_PAGE)();

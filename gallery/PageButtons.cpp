@@ -6,13 +6,11 @@
 #include "controls/buttons/SkinButton.h"
 #include "controls/buttons/VlIconButton.h"
 #include "controls/buttons/VlIconButtonV2.h"
-#include "core/ContainerWnd.h"
 #include "core/GdiToolBox.h"
 #include "core/ThemePainterProbeSeam.h"
 #include "core/VelaSkinApi.h"
 #include "core/VlSkinThemeMgr.h"
 #include "res/resource.h"
-#include <vector>
 
 namespace
 {
@@ -52,37 +50,22 @@ private:
 };
 
 // A panel that serves its gradient to the transparent buttons on it and writes labels.
-class CGradientPanel : public ContainerWnd
+class CGradientPanel : public CLabelPanel
 {
 public:
     CGradientPanel(COLORREF clrTop, COLORREF clrBottom, COLORREF clrText)
-        : m_clrTop(clrTop), m_clrBottom(clrBottom), m_clrText(clrText)
+        : CLabelPanel(-11, FW_NORMAL, clrText), m_clrTop(clrTop), m_clrBottom(clrBottom)
     {
-        m_font.CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
     }
-    void AddLabel(int x, int y, const CString& text) { m_labels.push_back(Label{ CPoint(x, y), text }); }
 
     virtual void OnEraseBkgndImp(CDC* pDC, CRect rect)
     {
         CGdiToolBox::DrawGraduateRect(pDC, rect, m_clrTop, m_clrBottom);
-        CFont* pOld = pDC->SelectObject(&m_font);
-        pDC->SetBkMode(TRANSPARENT);
-        pDC->SetTextColor(m_clrText);
-        for (size_t i = 0; i < m_labels.size(); ++i)
-            pDC->TextOut(m_labels[i].pt.x, m_labels[i].pt.y, m_labels[i].text);
-        pDC->SelectObject(pOld);
+        DrawLabels(pDC);
     }
 
 private:
-    struct Label
-    {
-        CPoint pt;
-        CString text;
-    };
-    COLORREF m_clrTop, m_clrBottom, m_clrText;
-    CFont m_font;
-    std::vector<Label> m_labels;
+    COLORREF m_clrTop, m_clrBottom;
 };
 
 // A five-state 88 x 26 strip with a frame and a fill per state, written to the temporary

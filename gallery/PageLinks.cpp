@@ -1,9 +1,7 @@
 // Hyperlinks: the theme's colours in each state, underline settings, alignment, trimming with
 // the ellipsis, wrapping and the multi-line layout, on a plain panel and on a gradient.
 #include "stdafx.h"
-#include <vector>
 #include "GalleryPage.h"
-#include "core/ContainerWnd.h"
 #include "core/GdiToolBox.h"
 #include "controls/statics/HyperLink.h"
 
@@ -21,21 +19,11 @@ public:
     }
 };
 
-// A panel serving its background to the links on it, with its own labels.
-class CLinkPanel : public ContainerWnd
+// A panel serving its background to the links on it, plain or a gradient.
+class CLinkPanel : public CLabelPanel
 {
 public:
-    CLinkPanel(BOOL bGradient) : m_bGradient(bGradient)
-    {
-        m_font.CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
-    }
-
-    void AddLabel(int x, int y, LPCTSTR lpszText)
-    {
-        Label label = { CPoint(x, y), lpszText };
-        m_labels.push_back(label);
-    }
+    CLinkPanel(BOOL bGradient) : CLabelPanel(-12, FW_BOLD, RGB(90, 90, 90)), m_bGradient(bGradient) {}
 
     virtual void OnEraseBkgndImp(CDC* pDC, CRect rect)
     {
@@ -44,23 +32,11 @@ public:
         else
             pDC->FillSolidRect(rect, RGB(255, 255, 255));
         pDC->Draw3dRect(rect, RGB(200, 200, 200), RGB(200, 200, 200));
-        CFont* pOld = pDC->SelectObject(&m_font);
-        pDC->SetBkMode(TRANSPARENT);
-        pDC->SetTextColor(RGB(90, 90, 90));
-        for (size_t i = 0; i < m_labels.size(); ++i)
-            pDC->TextOut(m_labels[i].pt.x, m_labels[i].pt.y, m_labels[i].text);
-        pDC->SelectObject(pOld);
+        DrawLabels(pDC);
     }
 
 private:
-    struct Label
-    {
-        CPoint pt;
-        CString text;
-    };
     BOOL m_bGradient;
-    CFont m_font;
-    std::vector<Label> m_labels;
 };
 
 class CLinksPage : public CGalleryPage
@@ -68,8 +44,7 @@ class CLinksPage : public CGalleryPage
 protected:
     virtual void CreateControls()
     {
-        m_fontBig.CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+        CreateGalleryFont(m_fontBig, -16, FW_NORMAL);
         FillPanel(Own(new CLinkPanel(FALSE)), CRect(10, 34, 470, 670), 100);
         FillPanel(Own(new CLinkPanel(TRUE)), CRect(480, 34, 950, 670), 200);
     }
@@ -92,6 +67,14 @@ private:
         pLink->Create("", WS_CHILD | WS_VISIBLE | dwStyle, CRect(x, y, x + (cx ? cx : 270), y + cy), pPanel, nID);
         pLink->SetText(lpszText);
         return pLink;
+    }
+
+    // pLink comes with its own settings; it is laid out on lines of at most 220 px.
+    CHyperLink* AddMultiLineLink(CLinkPanel* pPanel, int y, UINT nID, LPCTSTR lpszLabel, LPCTSTR lpszText,
+                                 CHyperLink* pLink)
+    {
+        pLink->ShowMultiLine(TRUE, 220);
+        return AddLink(pPanel, y, nID, lpszLabel, lpszText, SS_LEFT, 220, 16, pLink);
     }
 
     void FillPanel(CLinkPanel* pPanel, const CRect& rect, UINT nFirstId)
@@ -135,17 +118,14 @@ private:
         y += 52;
         CHyperLink* pMulti = Own(new CHyperLink);
         pMulti->SetLineDistance(4);
-        pMulti->ShowMultiLine(TRUE, 220);
-        AddLink(pPanel, y, id++, "Multi-line, 220 px",
-                "多行显示的链接文字，按宽度分行。Lines of the width limit,\r\nand a line ended by CR LF.",
-                SS_LEFT, 220, 16, pMulti);
+        AddMultiLineLink(pPanel, y, id++, "Multi-line, 220 px",
+                         "多行显示的链接文字，按宽度分行。Lines of the width limit,\r\nand a line ended by CR LF.", pMulti);
         y += 86;
         CHyperLink* pMax = Own(new CHyperLink);
         pMax->SetMaxHeight(30);
-        pMax->ShowMultiLine(TRUE, 220);
-        AddLink(pPanel, y, id++, "Multi-line, max 30 px",
-                "The window takes the maximum height and lines starting below it are not drawn: 超出最大高度的行不绘制，这一行看不到。",
-                SS_LEFT, 220, 16, pMax);
+        AddMultiLineLink(pPanel, y, id++, "Multi-line, max 30 px",
+                         "The window takes the maximum height and lines starting below it are not drawn: 超出最大高度的行不绘制，这一行看不到。",
+                         pMax);
     }
 
     CFont m_fontBig;

@@ -3,7 +3,6 @@
 #include "stdafx.h"
 #include <vector>
 #include "GalleryPage.h"
-#include "core/ContainerWnd.h"
 #include "core/GdiToolBox.h"
 #include "core/MemDC.h"
 #include "text/MultiLineText.h"
@@ -20,21 +19,12 @@ const char kMarkup[] =
     "<text color=\"#008040\" voffest=\"2\">ends with the ellipsis</text> when it is too low. "
     "<hyperlink url=\"http://www.example.com/help\" lcolor=\"#7030A0\">帮助 Help</hyperlink>";
 
-// A panel serving its background to the controls on it, with its own labels.
-class CTextPanel : public ContainerWnd
+// A panel serving its background to the controls on it, with thin frames around some of them.
+class CTextPanel : public CLabelPanel
 {
 public:
-    CTextPanel()
-    {
-        m_font.CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
-    }
+    CTextPanel() : CLabelPanel(-12, FW_BOLD, RGB(90, 90, 90)) {}
 
-    void AddLabel(int x, int y, LPCTSTR lpszText)
-    {
-        Label label = { CPoint(x, y), lpszText };
-        m_labels.push_back(label);
-    }
     // A thin frame drawn around a control, so that its size shows.
     void AddFrame(const CRect& rect) { m_frames.push_back(rect); }
 
@@ -48,22 +38,10 @@ public:
             rc.InflateRect(1, 1);
             pDC->Draw3dRect(rc, RGB(215, 222, 235), RGB(215, 222, 235));
         }
-        CFont* pOld = pDC->SelectObject(&m_font);
-        pDC->SetBkMode(TRANSPARENT);
-        pDC->SetTextColor(RGB(90, 90, 90));
-        for (size_t i = 0; i < m_labels.size(); ++i)
-            pDC->TextOut(m_labels[i].pt.x, m_labels[i].pt.y, m_labels[i].text);
-        pDC->SelectObject(pOld);
+        DrawLabels(pDC);
     }
 
 private:
-    struct Label
-    {
-        CPoint pt;
-        CString text;
-    };
-    CFont m_font;
-    std::vector<Label> m_labels;
     std::vector<CRect> m_frames;
 };
 

@@ -43,16 +43,10 @@ void ThemeBigRedPainter::VlColourButton_OnDraw(CVlColourButton* button, CDC* dc,
 
 BOOL ThemeBigRedPainter::DrawMenuItem(CDC* dc, const VL_MENU_ITEM_DRAW& item)
 {
-    if (!dc || !dc->GetSafeHdc() || item.rcItem.IsRectEmpty())
+    if (!BeginMenuItem(dc, item))
         return FALSE;
 
     const CRect& rc = item.rcItem;
-    dc->FillSolidRect(rc.left, rc.top, item.nIconColumnWidth, rc.Height(), item.crBackground);
-    if (item.bSeparator)
-    {
-        DrawMenuSeparator(dc, rc);
-        return FALSE;
-    }
     const BOOL bHot = item.bHover && item.bEnabled;
     if (bHot)
         dc->FillSolidRect(rc, 0x2712C4);

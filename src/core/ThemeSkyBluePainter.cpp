@@ -163,7 +163,7 @@ void ThemeSkyBluePainter::DrawMenuSeparator(CDC* dc, const CRect& rect)
         dc->FillSolidRect(rect.left + 4, y, rect.Width() - 8, 1, 0xE9D4BA);
 }
 
-BOOL ThemeSkyBluePainter::DrawMenuItem(CDC* dc, const VL_MENU_ITEM_DRAW& item)
+BOOL ThemeSkyBluePainter::BeginMenuItem(CDC* dc, const VL_MENU_ITEM_DRAW& item)
 {
     if (!dc || !dc->GetSafeHdc() || item.rcItem.IsRectEmpty())
         return FALSE;
@@ -175,6 +175,15 @@ BOOL ThemeSkyBluePainter::DrawMenuItem(CDC* dc, const VL_MENU_ITEM_DRAW& item)
         DrawMenuSeparator(dc, rc);
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL ThemeSkyBluePainter::DrawMenuItem(CDC* dc, const VL_MENU_ITEM_DRAW& item)
+{
+    if (!BeginMenuItem(dc, item))
+        return FALSE;
+
+    const CRect& rc = item.rcItem;
     if (item.bHover && item.bEnabled)
         dc->FillSolidRect(rc, 0xF2E7DA);
 

@@ -111,6 +111,9 @@ protected:
                                  const VL_COLOURBTN_DRAW& button);
     // The separator row shared with the big-red menus.
     static void DrawMenuSeparator(CDC* dc, const CRect& rect);
+    // The start of a menu row shared with the big-red menus: the icon column's fill, and the whole
+    // of a separator row. FALSE when the row is finished (a separator, or nothing to draw on).
+    static BOOL BeginMenuItem(CDC* dc, const VL_MENU_ITEM_DRAW& item);
 
     // Solid tab fills of the sky-blue look (also used by the big-red theme).
     static const VL_TAB_ITEM_FILL& GetTabItemFill();

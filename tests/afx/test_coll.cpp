@@ -6,23 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "AfxExceptionTestUtil.h"
+
 namespace
 {
-template<class F>
-bool ThrowsInvalidArg(F f)
-{
-    try
-    {
-        f();
-    }
-    catch (CInvalidArgException* e)
-    {
-        e->Delete();
-        return true;
-    }
-    return false;
-}
-
 template<class ARRAY>
 std::string Join(const ARRAY& a)
 {

@@ -2,6 +2,8 @@
 #include <afx.h>
 #include <gtest/gtest.h>
 
+#include "AfxExceptionTestUtil.h"
+
 namespace
 {
 class CFileTest : public ::testing::Test
@@ -183,17 +185,7 @@ TEST_F(CFileTest, OperationsOnAClosedFileThrow)
     writer.Close();
     CFile reader(path, CFile::modeRead);
     EXPECT_EQ(CFileException::accessDenied, FileErrorCause([&] { reader.Write("x", 1); }));
-    bool bInvalidArg = false;
-    try
-    {
-        reader.Seek(0, 7);
-    }
-    catch (CInvalidArgException* e)
-    {
-        bInvalidArg = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(bInvalidArg);
+    EXPECT_TRUE(ThrowsInvalidArg([&] { reader.Seek(0, 7); }));
 }
 
 TEST_F(CFileTest, NamesOfDoubleBytePaths)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "afx_test_res.h"
+#include "AfxExceptionTestUtil.h"
 
 namespace
 {
@@ -16,21 +17,6 @@ namespace
 const char* const kBackslashTrail = "乗";
 const char* const kLowerATrail = "乤";
 const char* const kUpperATrail = "丄";
-
-template<class F>
-bool ThrowsInvalidArg(F f)
-{
-    try
-    {
-        f();
-    }
-    catch (CInvalidArgException* e)
-    {
-        e->Delete();
-        return true;
-    }
-    return false;
-}
 
 CString FormatThroughVarArgs(LPCSTR lpszFormat, ...)
 {

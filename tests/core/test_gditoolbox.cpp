@@ -3,7 +3,6 @@
 #include <vector>
 #include "core/GdiToolBox.h"
 #include "core/VelaSkinApi.h"
-#include "TempFolder.h"
 
 namespace
 {

@@ -2,7 +2,6 @@
 #include <vector>
 #include "core/Icon.h"
 #include "core/VelaSkinApi.h"
-#include "TempFolder.h"
 
 namespace
 {

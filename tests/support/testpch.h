@@ -11,3 +11,4 @@
 #include "DibCapture.h"
 #include "MessageRecorder.h"
 #include "GdiLeakCheck.h"
+#include "TempFolder.h"

@@ -1,5 +1,5 @@
 // Helpers of the rich-text and highlight-text tests: a recorder of opened links through the
-// hyperlink seam, and pixel scans of painted text.
+// hyperlink seam, a recorder of repainted rectangles, and pixel scans of painted text.
 #pragma once
 #include <string>
 #include <vector>
@@ -47,6 +47,17 @@ private:
         return IDOK;
     }
 };
+
+// On WM_PAINT, appends the rectangle hWnd is about to repaint to paints; call it before the
+// window's own handler validates that rectangle.
+inline void RecordPaint(HWND hWnd, UINT message, std::vector<CRect>& paints)
+{
+    if (message != WM_PAINT)
+        return;
+    CRect rc;
+    ::GetUpdateRect(hWnd, &rc, FALSE);
+    paints.push_back(rc);
+}
 
 // Bounding box of the pixels in rect within tolerance of color; empty when there are none.
 inline CRect InkBox(const CDibCapture& cap, const CRect& rect, COLORREF color, int tolerance = 40)

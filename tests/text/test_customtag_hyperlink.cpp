@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "CustomTagTestUtil.h"
+#include "RichTextTestUtil.h"
 #include "controls/statics/HyperLinkSeam.h"
 
 using namespace tagtest;
@@ -55,12 +56,7 @@ protected:
         HYPERLINK_SEAM seam = { &LinkRecorder::ShellExecute, &LinkRecorder::StartProcess, &LinkRecorder::MessageBox };
         HyperLinkSeam_Set(&seam);
         m_host.m_onMessage = [this](UINT message, WPARAM, LPARAM, LRESULT*) {
-            if (message == WM_PAINT)
-            {
-                CRect rc;
-                ::GetUpdateRect(m_host.m_hWnd, &rc, FALSE);
-                m_paints.push_back(rc);
-            }
+            richtest::RecordPaint(m_host.m_hWnd, message, m_paints);
             return false;
         };
     }

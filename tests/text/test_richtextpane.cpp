@@ -28,12 +28,7 @@ public:
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message == WM_PAINT)
-        {
-            CRect rc;
-            ::GetUpdateRect(m_hWnd, &rc, FALSE);
-            m_paints.push_back(rc);
-        }
+        RecordPaint(m_hWnd, message, m_paints);
         return VlRichTextPane::WindowProc(message, wParam, lParam);
     }
 };

@@ -48,12 +48,7 @@ protected:
     {
         HostWindowTest::SetUp();
         m_host.m_onMessage = [this](UINT message, WPARAM, LPARAM, LRESULT*) {
-            if (message == WM_PAINT)
-            {
-                CRect rc;
-                ::GetUpdateRect(m_host.m_hWnd, &rc, FALSE);
-                m_paints.push_back(rc);
-            }
+            RecordPaint(m_host.m_hWnd, message, m_paints);
             return false;
         };
         m_painter.SetOwnerWnd(&m_host);

@@ -255,19 +255,42 @@ CString CSkinButton::GetCaption() const
     return text;
 }
 
-void CSkinButton::DrawBackground(CDC* pDC)
+void CSkinButton::DrawBackground(CDC* pDC, const CRect& rect)
 {
     if (m_clrBackground == kParentBackground)
-    {
         CGdiToolBox::DrawParentBackground(this, pDC);
-        return;
-    }
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    pDC->FillSolidRect(&rcClient, m_clrBackground);
+    else
+        pDC->FillSolidRect(&rect, m_clrBackground);
 }
 
-void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+void CSkinButton::DrawBackground(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    DrawBackground(pDC, rcClient);
+}
+
+void CSkinButton::DrawFrame(CDC* pDC, const CRect& rect, int nFrame)
+{
+    int x = nFrame * m_nFrameWidth;
+    if (x >= m_nStripWidth)
+        x = 0;
+    m_image.Draw(pDC->GetSafeHdc(), rect, CRect(x, 0, x + m_nFrameWidth, m_nStripHeight));
+}
+
+void CSkinButton::DrawCaption(CDC* pDC, const CString& caption, const CRect& rect, UINT nFormat,
+                              BUTTON_STATE state)
+{
+    CRect rcText(rect);
+    int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    COLORREF clrOld = pDC->SetTextColor(state == BTN_STATE_DISABLED ? m_clrDisabledText : m_clrText);
+    pDC->DrawText(caption, &rcText, nFormat);
+    pDC->SetTextColor(clrOld);
+    pDC->SetBkMode(nOldMode);
+}
+
+void CSkinButton::ComposeDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct, BOOL bFillBackground,
+                                  const std::function<void(CDC*, const CRect&, BUTTON_STATE)>& draw)
 {
     if (lpDrawItemStruct == NULL || lpDrawItemStruct->hDC == NULL)
         return;
@@ -276,26 +299,28 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     BUTTON_STATE state = ChooseState(lpDrawItemStruct->itemState);
     if (lpDrawItemStruct->hDC == m_hPaintDC)
     {
-        OnDrawPicture(pDC, rcItem, state);
-        OnDrawText(pDC, rcItem, state);
+        draw(pDC, rcItem, state);
         return;
     }
     CMemDC memDC(pDC, &rcItem);
-    DrawBackground(&memDC);
-    OnDrawPicture(&memDC, rcItem, state);
-    OnDrawText(&memDC, rcItem, state);
+    if (bFillBackground)
+        DrawBackground(&memDC);
+    draw(&memDC, rcItem, state);
+}
+
+void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    ComposeDrawItem(lpDrawItemStruct, TRUE, [this](CDC* pDC, const CRect& rect, BUTTON_STATE state) {
+        OnDrawPicture(pDC, rect, state);
+        OnDrawText(pDC, rect, state);
+    });
 }
 
 void CSkinButton::OnDrawPicture(CDC* pDC, const CRect& rect, BUTTON_STATE state)
 {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL || m_image.IsNull() || m_pBitmap == NULL)
         return;
-    // A strip with fewer frames than states shows its first frame for the missing ones.
-    int x = (int)state * m_nFrameWidth;
-    if (x >= m_nStripWidth)
-        x = 0;
-    CRect rcSource(x, 0, x + m_nFrameWidth, m_nStripHeight);
-    m_image.Draw(pDC->GetSafeHdc(), rect, rcSource);
+    DrawFrame(pDC, rect, (int)state);
 }
 
 void CSkinButton::OnDrawText(CDC* pDC, const CRect& rect, BUTTON_STATE state)
@@ -307,13 +332,9 @@ void CSkinButton::OnDrawText(CDC* pDC, const CRect& rect, BUTTON_STATE state)
         return;
     CRect rcText(rect);
     rcText.DeflateRect(kTextMargin, 0);
-    int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    COLORREF clrOld = pDC->SetTextColor(state == BTN_STATE_DISABLED ? m_clrDisabledText : m_clrText);
     CFont* pOldFont = pDC->SelectObject(&m_font);
-    pDC->DrawText(caption, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    DrawCaption(pDC, caption, rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, state);
     pDC->SelectObject(pOldFont);
-    pDC->SetTextColor(clrOld);
-    pDC->SetBkMode(nOldMode);
 }
 
 void CSkinButton::PreSubclassWindow()

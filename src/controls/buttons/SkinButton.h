@@ -3,6 +3,7 @@
 // centred caption. It locks its size to one frame, tracks hover, shows an optional tool tip and
 // paints flicker-free over its parent's background.
 #pragma once
+#include <functional>
 #include <afxwin.h>
 #include <afxcmn.h>
 #include <atlimage.h>
@@ -63,8 +64,19 @@ protected:
     void ReleasePicture();
     // Takes the strip's sizes after a successful load and locks the button to one frame.
     void OnPictureLoaded(int count, BOOL bPreMultiply);
-    // The fill behind the picture: the background colour, or the parent's background.
+    // The fill behind the picture: the background colour over rect, or the parent's background.
+    void DrawBackground(CDC* pDC, const CRect& rect);
+    // The same over the whole client area.
     void DrawBackground(CDC* pDC);
+    // Frame nFrame of the strip stretched into rect; a frame the strip lacks shows the first.
+    void DrawFrame(CDC* pDC, const CRect& rect, int nFrame);
+    // The caption in rect with the DrawText format nFormat, transparent, in the text colour of
+    // state; the caller has selected the font.
+    void DrawCaption(CDC* pDC, const CString& caption, const CRect& rect, UINT nFormat, BUTTON_STATE state);
+    // Answers an owner-draw request with draw. Outside WM_PAINT the drawing is composed
+    // off-screen, over the background first when bFillBackground.
+    void ComposeDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct, BOOL bFillBackground,
+                         const std::function<void(CDC*, const CRect&, BUTTON_STATE)>& draw);
 
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseHover(UINT nFlags, CPoint point);

@@ -1,13 +1,11 @@
 #include "stdafx.h"
 #include "controls/buttons/VlIconButtonV2.h"
 #include "core/GdiToolBox.h"
-#include "core/MemDC.h"
 #include "core/VlSkinThemeMgr.h"
 
 namespace
 {
 
-const COLORREF kParentBackground = 0xFFFFFFFF;
 // Space between the picture and the caption.
 const int kPictureGap = 4;
 
@@ -72,28 +70,17 @@ void CVlIconButtonV2::PreSubclassWindow()
 
 void CVlIconButtonV2::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    if (lpDrawItemStruct == NULL || lpDrawItemStruct->hDC == NULL)
-        return;
-    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
-    CRect rcItem(lpDrawItemStruct->rcItem);
-    BUTTON_STATE state = ChooseState(lpDrawItemStruct->itemState);
-    if (lpDrawItemStruct->hDC == m_hPaintDC)
-    {
-        OnDrawBtn(pDC, rcItem, state);
-        return;
-    }
-    CMemDC memDC(pDC, &rcItem);
-    OnDrawBtn(&memDC, rcItem, state);
+    // OnDrawBtn paints its own background.
+    ComposeDrawItem(lpDrawItemStruct, FALSE, [this](CDC* pDC, const CRect& rect, BUTTON_STATE state) {
+        OnDrawBtn(pDC, rect, state);
+    });
 }
 
 void CVlIconButtonV2::OnDrawBtnBackground(CDC* pDC, const CRect& rect, BUTTON_STATE state)
 {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL)
         return;
-    if (m_clrBackground == kParentBackground)
-        CGdiToolBox::DrawParentBackground(this, pDC);
-    else
-        pDC->FillSolidRect(&rect, m_clrBackground);
+    DrawBackground(pDC, rect);
     if (state != BTN_STATE_HOVER && state != BTN_STATE_PRESSED)
         return;
 
@@ -141,21 +128,11 @@ void CVlIconButtonV2::OnDrawBtn(CDC* pDC, const CRect& rect, BUTTON_STATE state)
             rcPicture.bottom = rcPicture.top + m_nStripHeight;
         }
         // The second frame is the disabled look; a one-frame strip has none.
-        int x = state == BTN_STATE_DISABLED ? m_nFrameWidth : 0;
-        if (x >= m_nStripWidth)
-            x = 0;
-        m_image.Draw(pDC->GetSafeHdc(), rcPicture, CRect(x, 0, x + m_nFrameWidth, m_nStripHeight));
+        DrawFrame(pDC, rcPicture, state == BTN_STATE_DISABLED ? 1 : 0);
         rcContent.left += m_nFrameWidth + kPictureGap;
     }
 
     if (!caption.IsEmpty())
-    {
-        int nOldMode = pDC->SetBkMode(TRANSPARENT);
-        COLORREF clrOld =
-            pDC->SetTextColor(state == BTN_STATE_DISABLED ? m_clrDisabledText : m_clrText);
-        pDC->DrawText(caption, &rcContent, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        pDC->SetTextColor(clrOld);
-        pDC->SetBkMode(nOldMode);
-    }
+        DrawCaption(pDC, caption, rcContent, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, state);
     pDC->SelectObject(pOldFont);
 }

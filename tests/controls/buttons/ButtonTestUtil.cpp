@@ -2,31 +2,6 @@
 #include "ButtonTestUtil.h"
 #include "core/VlSkinThemeMgr.h"
 
-CButtonTempFolder::CButtonTempFolder()
-{
-    char base[MAX_PATH];
-    ::GetTempPath(MAX_PATH, base);
-    static int s_counter = 0;
-    m_path.Format("%svela-btn-%lu-%d\\", base, ::GetCurrentProcessId(), ++s_counter);
-    ::CreateDirectory(m_path, NULL);
-}
-
-CButtonTempFolder::~CButtonTempFolder()
-{
-    WIN32_FIND_DATA fd;
-    HANDLE hFind = ::FindFirstFile(m_path + "*", &fd);
-    if (hFind != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                ::DeleteFile(m_path + fd.cFileName);
-        } while (::FindNextFile(hFind, &fd));
-        ::FindClose(hFind);
-    }
-    ::RemoveDirectory(m_path);
-}
-
 bool WriteStripPng(const CString& path, int frames, int cx, int cy, int tail, BYTE tailAlpha)
 {
     CImage image;

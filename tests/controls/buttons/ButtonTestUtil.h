@@ -9,20 +9,6 @@ const COLORREF kFrameColors[5] = { RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255
 // Background of the host window, the "parent's background" of the buttons.
 const COLORREF kHostColor = RGB(0x20, 0x40, 0x60);
 
-// A fresh folder under the temporary folder, removed with its files at the end.
-class CButtonTempFolder
-{
-public:
-    CButtonTempFolder();
-    ~CButtonTempFolder();
-    CButtonTempFolder(const CButtonTempFolder&) = delete;
-    CButtonTempFolder& operator=(const CButtonTempFolder&) = delete;
-    CString Path(LPCSTR name) const { return m_path + name; }
-
-private:
-    CString m_path;
-};
-
 // Writes a 32-bit PNG of frames frames of cx x cy; frame i is kFrameColors[i] (opaque). The
 // last `tail` columns of each frame get alpha tailAlpha instead.
 bool WriteStripPng(const CString& path, int frames, int cx, int cy, int tail = 0, BYTE tailAlpha = 255);
@@ -43,5 +29,5 @@ protected:
     BOOL CreateButton(CSkinButton& button, int x = 10, int y = 10, int cx = 40, int cy = 24,
                       DWORD dwType = BS_PUSHBUTTON, LPCTSTR lpszText = _T(""));
 
-    CButtonTempFolder m_temp;
+    CTempFolder m_temp;
 };

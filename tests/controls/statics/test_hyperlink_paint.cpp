@@ -120,7 +120,9 @@ TEST_F(HyperLinkPaintTest, ColoursOfEachStatePerTheme)
             for (const auto& other : states)
             {
                 if (other.colour != s.colour)
+                {
                     EXPECT_EQ(0, cap.CountColor(rect, other.colour)) << other.state;
+                }
             }
             EXPECT_TRUE(cap.RectIs(CRect(0, 0, 320, rect.top), kWhite));
         }
