@@ -164,7 +164,9 @@ void DESingleWord::Draw(CDC* pDC, const CRect& cell)
     m_rcText.OffsetRect(0, m_nVOffset);
 
     CFont* pFont = m_pProcessor != NULL ? m_pProcessor->GetStyleFont(m_style) : NULL;
-    PaintText(pDC, pFont, m_color, m_strText, m_rcText, DT_LEFT | DT_BOTTOM | DT_SINGLELINE | DT_END_ELLIPSIS);
+    // DT_NOPREFIX: an "&" is text here, as it was when the element was measured.
+    PaintText(pDC, pFont, m_color, m_strText, m_rcText,
+              DT_LEFT | DT_BOTTOM | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
 
     NarrowTextRect(pDC);
 }
@@ -212,7 +214,7 @@ void DEHyperlink::Draw(CDC* pDC, const CRect& cell)
     COLORREF color = m_bVisited ? m_clrVisited : (m_nState == 1 ? m_clrHover : m_clrLink);
 
     CFont* pFont = m_pProcessor != NULL ? m_pProcessor->GetStyleFont(m_style) : NULL;
-    PaintText(pDC, pFont, color, m_strText, m_rcText, DT_CENTER | DT_BOTTOM | DT_SINGLELINE);
+    PaintText(pDC, pFont, color, m_strText, m_rcText, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
 
     NarrowTextRect(pDC);
 }

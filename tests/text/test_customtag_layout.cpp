@@ -426,6 +426,25 @@ TEST(CustomTagPaint, RunsArePaintedInTheirColoursInsideTheirCells)
     EXPECT_GT(CountInk(cap, red), CountInk(cap, green));
 }
 
+TEST(CustomTagPaint, AmpersandsAreTextNotMnemonicPrefixes)
+{
+    // Elements are measured as plain text, so they are drawn as plain text: an "&" shows.
+    CDibCapture cap(200, 30);
+    ProbeProcessor processor;
+    ItemList list;
+    processor.ParseTagText("&<hl>&</hl><hyperlink url=\"http://x.test/\">&&</hyperlink>", list.items);
+    ASSERT_EQ(3u, list.size());
+    cap.Draw([&](CDC* pDC) { processor.DrawItems(pDC, CRect(0, 0, 200, 30), list.items); });
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        SCOPED_TRACE(Describe(list[i]));
+        EXPECT_GT(CountInk(cap, list[i]->GetCellRect()), 5) << cap.SavePng("ampersand");
+    }
+    // Both ampersands of the link are drawn: it has as much ink as two plain ones.
+    const int nPlain = CountInk(cap, list[0]->GetCellRect());
+    EXPECT_GT(CountInk(cap, list[2]->GetCellRect()), nPlain + nPlain / 2) << cap.SavePng("ampersand");
+}
+
 TEST(CustomTagPaint, EllipsisEndsTheLastVisibleLine)
 {
     CDibCapture cap(60, 40);

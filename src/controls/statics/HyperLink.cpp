@@ -475,7 +475,7 @@ void CHyperLink::PositionWindow()
         CClientDC dc(this);
         CFont* pOldFont = dc.SelectObject(&m_Font);
         CStringArray lines;
-        SplitLines(&dc, m_nWidthLimit, lines);
+        SplitLines(&dc, m_nWidthLimit, lines, MaxLinesNeeded(&dc));
         extent.cx = m_nWidthLimit;
         extent.cy = MultiLineHeight(&dc, (int)lines.GetSize());
         dc.SelectObject(pOldFont);
@@ -542,11 +542,26 @@ CSize CHyperLink::TrimText(CDC* pDC, int nWidth, CString& strOut) const
     return pDC->GetTextExtent(strOut);
 }
 
-void CHyperLink::SplitLines(CDC* pDC, int nWidth, CStringArray& lines) const
+int CHyperLink::MaxLinesNeeded(CDC* pDC) const
+{
+    if (m_nMaxHeight <= 0)
+        return -1;
+    TEXTMETRIC tm;
+    pDC->GetTextMetrics(&tm);
+    const int nStep = tm.tmHeight + tm.tmExternalLeading + m_nLineDistance;
+    if (nStep <= 0)
+        return -1;
+    // Every line whose top lies above the maximum height, and one more line, which makes the
+    // text taller than the maximum height.
+    return m_nMaxHeight / nStep + 2;
+}
+
+void CHyperLink::SplitLines(CDC* pDC, int nWidth, CStringArray& lines, int nMaxLines) const
 {
     CString strLine;
     const int nLength = m_strText.GetLength();
-    for (int i = 0; i < nLength;)
+    // Lines below the maximum height are never shown: the text after them is not laid out.
+    for (int i = 0; i < nLength && (nMaxLines < 0 || lines.GetSize() < nMaxLines);)
     {
         if (m_strText[i] == '\r' && i + 1 < nLength && m_strText[i + 1] == '\n')
         {
@@ -772,7 +787,9 @@ void CHyperLink::OnPaint()
         int nNewHeight = -1;
         if (m_bMultiLine)
         {
-            SplitLines(&dc, rcClient.Width(), lines);
+            // The lines are laid out in the client width, which becomes the width limit.
+            m_nWidthLimit = rcClient.Width();
+            SplitLines(&dc, m_nWidthLimit, lines, MaxLinesNeeded(&dc));
             nLineHeight = MultiLineHeight(&dc, 1);
             nNewHeight = MultiLineHeight(&dc, (int)lines.GetSize());
             if (m_nMaxHeight > 0 && m_nMaxHeight < nNewHeight)

@@ -110,8 +110,12 @@ protected:
     void RebuildFont(CFont* pFont, BOOL bUnderline);
     // Gives the control a font when it has none: the parent's, else the standard small font.
     void EnsureFont();
-    // Lines of the text for the multi-line layout with lines of nWidth pixels.
-    void SplitLines(CDC* pDC, int nWidth, CStringArray& lines) const;
+    // Lines of the text for the multi-line layout with lines of nWidth pixels; at most
+    // nMaxLines of them when that is not negative.
+    void SplitLines(CDC* pDC, int nWidth, CStringArray& lines, int nMaxLines = -1) const;
+    // Enough lines to fill the maximum height and tell that the text is taller (font selected
+    // in pDC); -1 when there is no maximum height.
+    int MaxLinesNeeded(CDC* pDC) const;
     // Height of n lines of the font selected in pDC, with the line distance between them.
     int MultiLineHeight(CDC* pDC, int nLines) const;
     // The longest prefix of the text that fits in nWidth with a trailing ellipsis.

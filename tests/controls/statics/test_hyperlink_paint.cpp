@@ -415,6 +415,32 @@ TEST_F(HyperLinkPaintTest, MultiLineLinesAreDrawnAtTheirPlaces)
         << cap.SavePng();
 }
 
+TEST_F(HyperLinkPaintTest, MultiLinePaintTakesTheClientWidthAsTheWidthLimit)
+{
+    const int a = TextExtentIn(m_font, _T("a")).cx;
+    const int lh = LineHeightOf(m_font);
+    TestLink link;
+    ASSERT_TRUE(link.Create(_T(""), WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 50), &m_host, kLinkId));
+    link.SetTextFont(&m_font);
+    link.ShowMultiLine(TRUE, 5 * a);
+    link.SetText(_T("aaaaaaaa"));
+    CDibCapture cap(320, 240);
+    Grab(cap);
+    ASSERT_EQ(CSize(5 * a, 2 * lh), RectInHost(link).Size());
+
+    // The host widens the link: it is painted in its new width, which becomes the limit, so
+    // the next layout keeps it.
+    link.MoveWindow(10, 10, 8 * a, 2 * lh);
+    Grab(cap);
+    int multi = 0, width = 0;
+    link.GetMultiLineSettings(multi, width);
+    EXPECT_EQ(8 * a, width);
+    EXPECT_EQ(lh, RectInHost(link).Height()) << "one line of eight characters";
+    link.SetText(_T("aaaaaaaaaaaa"));
+    Grab(cap);
+    EXPECT_EQ(CSize(8 * a, 2 * lh), RectInHost(link).Size()) << cap.SavePng();
+}
+
 TEST_F(HyperLinkPaintTest, SubclassedStaticBecomesALink)
 {
     HWND hStatic = ::CreateWindowA("STATIC", "Dialog link", WS_CHILD | WS_VISIBLE | SS_LEFT, 20, 30, 200, 40,
