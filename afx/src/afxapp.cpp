@@ -294,12 +294,14 @@ static char* ExeBaseName(HINSTANCE hInstance)
     DWORD n = ::GetModuleFileName(hInstance, szPath, MAX_PATH);
     if (n == 0 || n >= MAX_PATH)
         return DupString("");
-    char* pszName = strrchr(szPath, '\\');
-    pszName = pszName != NULL ? pszName + 1 : szPath;
-    char* pszDot = strrchr(pszName, '.');
-    if (pszDot != NULL)
-        *pszDot = 0;
-    return DupString(pszName);
+    // Searched character by character: the trail byte of a double-byte character can be a
+    // backslash.
+    CString strPath(szPath, (int)n);
+    CString strName = strPath.Mid(strPath.ReverseFind('\\') + 1);
+    int nDot = strName.ReverseFind('.');
+    if (nDot >= 0)
+        strName.Truncate(nDot);
+    return DupString(strName);
 }
 
 AFX_CORE_API BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow)

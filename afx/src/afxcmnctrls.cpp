@@ -144,6 +144,7 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const
 {
     // Some list views neither terminate a cut text nor answer its true length, so the end is
     // set here and a buffer filled to its last character is taken as cut: grow and retry.
+    // One byte short of that counts as cut too: a double-byte character may not have fit.
     CString str;
     LVITEM lvi = {};
     lvi.iSubItem = nSubItem;
@@ -154,7 +155,7 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const
         memset(lvi.pszText, 0, nSize + 1);
         ::SendMessage(m_hWnd, LVM_GETITEMTEXT, nItem, (LPARAM)&lvi);
         str.ReleaseBuffer();
-        if (str.GetLength() < nSize - 1)
+        if (str.GetLength() < nSize - 2)
             break;
     }
     return str;
@@ -328,6 +329,7 @@ CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
 {
     // TVM_GETITEM tells no length and may leave a cut text unterminated: the end is set here
     // and a buffer filled to its last character is taken as cut, so grow and retry.
+    // One byte short of that counts as cut too: a double-byte character may not have fit.
     CString str;
     if (hItem == NULL)
         return str;
@@ -343,7 +345,7 @@ CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
         if (!bOk)
             item.pszText[0] = 0;
         str.ReleaseBuffer();
-        if (!bOk || str.GetLength() < nSize - 1)
+        if (!bOk || str.GetLength() < nSize - 2)
             break;
     }
     return str;

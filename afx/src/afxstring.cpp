@@ -1110,26 +1110,28 @@ BOOL CString::LoadString(UINT nID)
 
 BOOL CString::LoadString(HINSTANCE hInstance, UINT nID)
 {
-    // LoadString cuts the text to the buffer: a result that fills the buffer may have been
-    // cut, so try again with more room. A string resource holds at most 65535 characters.
-    const int nMaxBytes = 2 * 65535;
-    for (int nSize = 256;; nSize *= 2)
+    // Converted from the resource's own UTF-16 text: LoadStringA into a fixed buffer cuts the
+    // text before a double-byte character that does not fit, and that cut looks like a
+    // complete string.
+    LPCWSTR pszResource = NULL;
+    int nChars = ::LoadStringW(hInstance, nID, reinterpret_cast<LPWSTR>(&pszResource), 0);
+    if (nChars <= 0 || pszResource == NULL)
     {
-        CString result;
-        char* p = result.PrepareWrite(nSize, 0);
-        int nLength = ::LoadStringA(hInstance, nID, p, nSize + 1);
-        if (nLength <= 0)
-        {
-            Empty();
-            return FALSE;
-        }
-        if (nLength < nSize || nSize >= nMaxBytes)
-        {
-            result.SetLengthUnchecked(nLength);
-            *this = std::move(result);
-            return TRUE;
-        }
+        Empty();
+        return FALSE;
     }
+    int nLength = ::WideCharToMultiByte(CP_ACP, 0, pszResource, nChars, NULL, 0, NULL, NULL);
+    if (nLength <= 0)
+    {
+        Empty();
+        return FALSE;
+    }
+    CString result;
+    char* p = result.PrepareWrite(nLength, 0);
+    ::WideCharToMultiByte(CP_ACP, 0, pszResource, nChars, p, nLength, NULL, NULL);
+    result.SetLengthUnchecked(nLength);
+    *this = std::move(result);
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------------------

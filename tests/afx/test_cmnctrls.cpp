@@ -22,6 +22,16 @@ CString Repeat(char ch, int n)
     return s;
 }
 
+// Two single-byte characters, then 200 double-byte ones: a 256-byte buffer ends one byte
+// before a character that does not fit.
+CString LongChineseText()
+{
+    CString s("ab");
+    for (int i = 0; i < 200; ++i)
+        s += "中";
+    return s;
+}
+
 } // namespace
 
 TEST_F(CommonControlsTest, RuntimeClassesNameTheWrappers)
@@ -217,6 +227,10 @@ TEST_F(CommonControlsTest, ListColumnsItemsAndText)
     CString longText = Repeat('w', 700);
     EXPECT_TRUE(list.SetItemText(1, 1, longText));
     EXPECT_STREQ((LPCTSTR)longText, (LPCTSTR)list.GetItemText(1, 1));
+    // A double-byte character that does not fit the first buffer must not end the text.
+    CString longChinese = LongChineseText();
+    EXPECT_TRUE(list.SetItemText(1, 1, longChinese));
+    EXPECT_STREQ((LPCTSTR)longChinese, (LPCTSTR)list.GetItemText(1, 1));
     EXPECT_TRUE(list.GetItemText(42, 0).IsEmpty());
 
     EXPECT_EQ((DWORD_PTR)77, list.GetItemData(2));
@@ -470,6 +484,8 @@ TEST_F(CommonControlsTest, TreeItemAttributes)
     CString longText = Repeat('t', 600);
     EXPECT_TRUE(tree.SetItemText(hB, longText));
     EXPECT_STREQ((LPCTSTR)longText, (LPCTSTR)tree.GetItemText(hB));
+    EXPECT_TRUE(tree.SetItemText(hB, LongChineseText()));
+    EXPECT_STREQ((LPCTSTR)LongChineseText(), (LPCTSTR)tree.GetItemText(hB));
     EXPECT_TRUE(tree.GetItemText(NULL).IsEmpty());
 
     EXPECT_TRUE(tree.SetItemState(hB, TVIS_BOLD, TVIS_BOLD));

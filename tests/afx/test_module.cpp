@@ -115,6 +115,34 @@ TEST(AppTest, ApplicationObjectIsCurrentWhileItLives)
     EXPECT_EQ(NULL, AfxGetThread());
 }
 
+TEST(AppTest, ExeNameIsTheDoubleByteFileNameWithoutFolderAndExtension)
+{
+    // The first character's trail byte is a backslash (0x81 0x5C): the name must not be cut
+    // there.
+    HMODULE hSource = ::LoadLibrary("afx_test_resdll.dll");
+    ASSERT_TRUE(hSource != NULL);
+    char szSource[MAX_PATH];
+    DWORD n = ::GetModuleFileName(hSource, szSource, MAX_PATH);
+    ::FreeLibrary(hSource);
+    ASSERT_TRUE(n > 0 && n < MAX_PATH);
+    CTempFolder folder;
+    CString strCopy = folder.Path("乗甲.dll");
+    ASSERT_TRUE(::CopyFile(szSource, strCopy, FALSE));
+    HMODULE hCopy = ::LoadLibrary(strCopy);
+    ASSERT_TRUE(hCopy != NULL);
+    HINSTANCE hExe = ::GetModuleHandle(NULL);
+    {
+        CWinApp app;
+        ASSERT_TRUE(AfxWinInit(hCopy, NULL, (LPTSTR)"", SW_HIDE));
+        EXPECT_STREQ("乗甲", app.m_pszExeName);
+        EXPECT_STREQ("乗甲", AfxGetAppName());
+    }
+    ASSERT_TRUE(AfxWinInit(hExe, NULL, ::GetCommandLine(), SW_HIDE));
+    ::FreeLibrary(hCopy);
+    EXPECT_EQ(hExe, AfxGetInstanceHandle());
+    EXPECT_EQ(hExe, AfxGetResourceHandle());
+}
+
 TEST(AppTest, MessageBoxesShowTheirTextAndAnswer)
 {
     CMessageBoxCloser closer(IDCANCEL);

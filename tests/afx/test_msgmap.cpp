@@ -174,6 +174,111 @@ TEST_F(MessageMapTest, CommandsAndRangesReachTheirHandlers)
     EXPECT_EQ(303u, wnd.m_nCmdRange);
 }
 
+// Each handler logs the arguments it got and answers a value the system acts on.
+class CCrackTestWnd : public CWnd
+{
+public:
+    CString m_strLog;
+
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+    {
+        m_strLog.Format("%d %u %#x", pWnd == this, nHitTest, message);
+        return TRUE;
+    }
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+    {
+        m_strLog.Format("%d %u %#x", pDesktopWnd == GetParent(), nHitTest, message);
+        return MA_NOACTIVATEANDEAT;
+    }
+    afx_msg UINT OnGetDlgCode()
+    {
+        m_strLog = "dlgcode";
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    }
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC)
+    {
+        m_strLog.Format("%d", pDC->GetSafeHdc() == reinterpret_cast<HDC>(0x1234));
+        return TRUE;
+    }
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        m_strLog.Format("%u %u %#x", nChar, nRepCnt, nFlags);
+    }
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+    {
+        m_strLog.Format("%u %d %d", nState, pWndOther == GetParent(), bMinimized);
+    }
+    afx_msg void OnCaptureChanged(CWnd* pWnd)
+    {
+        m_strLog.Format("%d", pWnd == GetParent());
+    }
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point)
+    {
+        m_strLog.Format("%d %d %d", pWnd == this, point.x, point.y);
+    }
+    afx_msg void OnSizing(UINT fwSide, LPRECT pRect)
+    {
+        m_strLog.Format("%u %d", fwSide, pRect->right);
+    }
+    afx_msg HBRUSH OnCtlColor(CDC*, CWnd* pWnd, UINT nCtlColor)
+    {
+        m_strLog.Format("%d %u", pWnd == GetParent(), nCtlColor);
+        return static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCrackTestWnd, CWnd)
+    ON_WM_SETCURSOR()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_GETDLGCODE()
+    ON_WM_ERASEBKGND()
+    ON_WM_KEYDOWN()
+    ON_WM_ACTIVATE()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_CONTEXTMENU()
+    ON_WM_SIZING()
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST_F(MessageMapTest, HandlersGetTheDocumentedArgumentsAndTheirResultReachesTheSystem)
+{
+    CCrackTestWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, NULL, "crack", WS_CHILD | WS_VISIBLE, 0, 0, 50, 40, m_host.m_hWnd,
+                             (HMENU)(UINT_PTR)101));
+    const WPARAM wSelf = reinterpret_cast<WPARAM>(wnd.m_hWnd);
+    const LPARAM lHost = reinterpret_cast<LPARAM>(m_host.m_hWnd);
+    RECT rcSizing = { 0, 0, 77, 10 };
+    const struct
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT lResult;
+        const char* pszLog;
+    } cases[] = {
+        { WM_SETCURSOR, wSelf, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), TRUE, "1 1 0x200" },
+        { WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_host.m_hWnd), MAKELPARAM(HTCAPTION, WM_LBUTTONDOWN),
+          MA_NOACTIVATEANDEAT, "1 2 0x201" },
+        { WM_GETDLGCODE, VK_TAB, 0, DLGC_WANTARROWS | DLGC_WANTCHARS, "dlgcode" },
+        { WM_ERASEBKGND, 0x1234, 0, TRUE, "1" },
+        { WM_KEYDOWN, VK_LEFT, MAKELPARAM(3, 0x14B), 0, "37 3 0x14b" },
+        { WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 1), lHost, 0, "2 1 1" },
+        { WM_CAPTURECHANGED, 0, lHost, 0, "1" },
+        { WM_CONTEXTMENU, wSelf, MAKELPARAM(0xFFFF, 0xFFFF), 0, "1 -1 -1" },   // from the keyboard
+        { WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&rcSizing), TRUE, "2 77" },
+        { WM_CTLCOLORSTATIC, 0, lHost, (LRESULT)::GetStockObject(GRAY_BRUSH), "1 6" },
+    };
+    for (const auto& c : cases)
+    {
+        wnd.m_strLog.Empty();
+        LRESULT lResult = ::SendMessage(wnd.m_hWnd, c.message, c.wParam, c.lParam);
+        EXPECT_EQ(c.lResult, lResult) << "message " << std::hex << c.message;
+        EXPECT_STREQ(c.pszLog, wnd.m_strLog) << "message " << std::hex << c.message;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Control notifications and reflection
 

@@ -544,6 +544,11 @@ TEST(CStringTest, LoadString)
     EXPECT_TRUE(s.LoadString(hExe, IDS_TEST_LONG));
     ASSERT_EQ(600, s.GetLength());
     EXPECT_EQ('a' + 599 % 26, s[599]);
+    // 401 bytes: a double-byte character that does not fit the first buffer must not end
+    // the text early.
+    EXPECT_TRUE(s.LoadString(hExe, IDS_TEST_LONG_CHINESE));
+    ASSERT_EQ(401, s.GetLength());
+    EXPECT_STREQ("中", s.Right(2));
     EXPECT_FALSE(s.LoadString(hExe, IDS_TEST_MISSING));
     EXPECT_TRUE(s.IsEmpty());
 
