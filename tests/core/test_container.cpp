@@ -265,3 +265,26 @@ TEST_F(ContainerTest, DialogServesItsChildren)
     EXPECT_TRUE(cap.RectIs(CRect(0, 0, rect.Width(), rect.Height()), RGB(0xF0, 0xF0, 0xF0)));
     dlg.DestroyWindow();
 }
+
+TEST_F(ContainerTest, DialogSizeChangesReachAdjustLayout)
+{
+    struct CLayoutDialog : ContainerDialog
+    {
+        CLayoutDialog() : ContainerDialog(IDD_TEST_CONTAINER, NULL) {}
+        virtual void AdjustLayout(const CRect& rcClient)
+        {
+            m_rcLayout = rcClient;
+            ++m_nLayouts;
+        }
+        int m_nLayouts = 0;
+        CRect m_rcLayout;
+    } dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_CONTAINER, &m_host));
+    const int before = dlg.m_nLayouts;
+    dlg.SetWindowPos(NULL, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_GT(dlg.m_nLayouts, before);
+    CRect rcClient;
+    dlg.GetClientRect(&rcClient);
+    EXPECT_EQ(rcClient, dlg.m_rcLayout);
+    dlg.DestroyWindow();
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <afxwin.h>
+#include <algorithm>
 #include <string>
+#include <vector>
 #include "core/VelaSkinApi.h"
 #include "core/CLog4C.h"
 #include "core/PBRendererManager.h"
@@ -99,7 +101,21 @@ TEST(Entry, FindProcessMainWndFallsBackToEnumeration)
     HWND hidden = MakeTopLevel(WS_OVERLAPPED);
     HWND popup = MakeTopLevel(WS_POPUP | WS_VISIBLE);
     HWND owned = MakeTopLevel(WS_OVERLAPPED | WS_VISIBLE, visible);
+    // Of two qualifying windows the one enumerated last wins.
+    HWND second = MakeTopLevel(WS_OVERLAPPED | WS_VISIBLE);
+    std::vector<HWND> order;
+    ::EnumWindows([](HWND h, LPARAM l) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&order));
+    const HWND last = std::find(order.begin(), order.end(), visible) > std::find(order.begin(), order.end(), second)
+                          ? visible : second;
     ::DestroyWindow(remembered);
+    found = FindProcessMainWnd();
+    ASSERT_TRUE(found != NULL);
+    EXPECT_EQ(last, found->GetSafeHwnd());
+    ::DestroyWindow(second);
+    VelaSkinSetCurrentProcessMainWnd(NULL);
     found = FindProcessMainWnd();
     ASSERT_TRUE(found != NULL);
     EXPECT_EQ(visible, found->GetSafeHwnd());

@@ -62,6 +62,11 @@ TEST(Icon, LoadsFromFileAndDraws)
     cap.Draw([&](CDC* pDC) { ::DrawIconEx(pDC->GetSafeHdc(), 2, 2, icon.GetSafeHandle(), 16, 16, 0, NULL, DI_NORMAL); });
     EXPECT_TRUE(cap.RectIs(CRect(2, 2, 18, 18), RGB(200, 30, 40)));
     EXPECT_TRUE(cap.PixelIs(1, 1, RGB(255, 255, 255)));
+
+    // The asked size counts for files too: a 32-pixel icon is loaded at 16.
+    CIcon scaled;
+    ASSERT_TRUE(scaled.LoadIcon(WriteIconFile(folder, "big.ico", 32, RGB(200, 30, 40)), 16, 16));
+    EXPECT_EQ(CSize(16, 16), scaled.GetSize());
 }
 
 TEST(Icon, LoadsLibraryIconsAtTheAskedSize)

@@ -102,3 +102,17 @@ TEST(MemDC, NullTargetIsHarmless)
     CMemDC dc(NULL);
     EXPECT_TRUE(dc.GetSafeHdc() == NULL);
 }
+
+TEST(MemDC, TakesTheTargetMapMode)
+{
+    CDibCapture cap(40, 40, kWhite);
+    CDC* pTarget = cap.GetDC();
+    pTarget->SetMapMode(MM_ANISOTROPIC);
+    {
+        CRect rect(0, 0, 10, 10);
+        CMemDC dc(pTarget, &rect);
+        EXPECT_NE(pTarget->GetSafeHdc(), dc.GetSafeHdc());
+        EXPECT_EQ(MM_ANISOTROPIC, dc.GetMapMode());
+    }
+    pTarget->SetMapMode(MM_TEXT);
+}

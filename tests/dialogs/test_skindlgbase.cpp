@@ -314,6 +314,26 @@ TEST_F(SkinDlgBaseTest, RegionIsRoundedUnlessMaximisedOrSquare)
     }
 }
 
+TEST_F(SkinDlgBaseTest, NullPictureListSelectsTheDefaultThemePictures)
+{
+    CThemeScope theme(2);
+    CTestSkinDlg dlg;
+    BTN_PICID_LIST ids = dlg.GetBtnPicID();
+    EXPECT_EQ(50094u, ids.uCloseID);
+    dlg.SetBtnPicID(VelaSkinGetResourceHandle(), NULL, "PNG");
+    ids = dlg.GetBtnPicID();
+    const UINT expected[] = { 50044, 50049, 50050, 50048, 50051 };
+    const UINT got[] = { ids.uCloseID, ids.uMaxID, ids.uRestoreID, ids.uMinID, ids.uHelpID };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(expected[i], got[i]) << "picture " << i;
+
+    // The cells now come from the default pictures: a 43 x 17 close button, placed by big red.
+    ASSERT_TRUE(dlg.CreateShown(&m_host));
+    CWnd* pClose = dlg.Button(IDC_SKINDLG_BTN_CLOSE);
+    ASSERT_TRUE(pClose != NULL);
+    EXPECT_EQ(CRect(kWidth - 4 - 43, 8, kWidth - 4, 8 + 17), dlg.ClientRectOf(*pClose));
+}
+
 TEST_F(SkinDlgBaseTest, MaximiseAndRestoreSwapTheCaptionPicture)
 {
     // Big red's restore glyph (24 x 20) is higher than its maximise glyph (24 x 18).
@@ -358,6 +378,12 @@ TEST_F(SkinDlgBaseTest, PressOnBordersAndTitleStartsTheSystemLoops)
         { { 200, 297 }, SC_SIZE + WMSZ_BOTTOM },
         { { 2, 150 }, SC_SIZE + WMSZ_LEFT },
         { { 397, 150 }, SC_SIZE + WMSZ_RIGHT },
+        { { 11, 150 }, SC_SIZE + WMSZ_LEFT },
+        { { 12, 150 }, 0 },
+        { { 388, 150 }, SC_SIZE + WMSZ_RIGHT },
+        { { 387, 150 }, 0 },
+        { { 200, 288 }, SC_SIZE + WMSZ_BOTTOM },
+        { { 200, 287 }, 0 },
         { { 100, 30 }, SC_MOVE | HTCAPTION },
         { { 200, 150 }, 0 },
     };
@@ -440,6 +466,15 @@ TEST_F(SkinDlgBaseTest, NoLoopWhileMaximisedOrOnADisabledCaptionButton)
     EXPECT_TRUE(dlg.m_loops.empty());
     PressAt(dlg, rcMax.CenterPoint(), WM_LBUTTONDBLCLK);
     EXPECT_FALSE(dlg.IsZoomed());
+
+    // A disabled minimise button in the title takes no double click either; beside it the title does.
+    CTestSkinDlg minOff(kAllButtons);
+    ASSERT_TRUE(minOff.CreateShown(&m_host));
+    minOff.DisableMinBtn();
+    PressAt(minOff, minOff.ClientRectOf(*minOff.Button(IDC_SKINDLG_BTN_MIN)).CenterPoint(), WM_LBUTTONDBLCLK);
+    EXPECT_FALSE(minOff.IsZoomed());
+    PressAt(minOff, CPoint(100, 30), WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(minOff.IsZoomed());
 
     dlg.SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
     ASSERT_TRUE(dlg.IsZoomed());

@@ -107,6 +107,17 @@ TEST_F(ProgressRenderer, ProgressIsCutToTheInsideOfTheFrame)
     EXPECT_TRUE(Dominant(dib, 129, 16, 'b'));  // no fill or head over the frame
     EXPECT_TRUE(dib.RectIs(CRect(131, 0, 140, 32), kGround));
     EXPECT_TRUE(dib.RectIs(CRect(0, 0, 140, 9), kGround));
+
+    // The whole two-pixel ring of the frame looks as without any progress.
+    CDibCapture frameOnly(140, 32, kGround);
+    DrawBar(frameOnly, CRect(62, 12, 62, 20), 0);
+    const CRect inner(12, 12, 128, 20);
+    int differing = 0;
+    for (int y = kFrame.top; y < kFrame.bottom; ++y)
+        for (int x = kFrame.left; x < kFrame.right; ++x)
+            if (!inner.PtInRect(CPoint(x, y)) && frameOnly.At(x, y) != dib.At(x, y))
+                ++differing;
+    EXPECT_EQ(0, differing) << (LPCSTR)dib.SavePng("full") << " " << (LPCSTR)frameOnly.SavePng("frame");
 }
 
 TEST_F(ProgressRenderer, OneDrawerPerStyle)
